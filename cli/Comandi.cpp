@@ -1,0 +1,46 @@
+#include "Comandi.h"
+
+#include <array>
+#include <ostream>
+#include <utility>
+
+namespace alvora::cli {
+
+namespace {
+
+struct VoceComando {
+    std::string_view nome;
+    Comando comando;
+    std::string_view uso;
+};
+
+constexpr std::array<VoceComando, 1> kComandi{{
+    {"avvio", &ComandoAvvio,
+     "avvio [--scambio FILE]\n"
+     "      Avvia una sessione: ricostruisce l'archivio di lavoro, carica le impostazioni e,\n"
+     "      se c'è, legge il file di scambio (quello indicato, o alvora.dat nella cartella).\n"
+     "      Stampa in JSON i dati del paziente, le impostazioni e i messaggi."},
+}};
+
+} // namespace
+
+Comando TrovaComando(std::string_view nome)
+{
+    for (const auto& voce : kComandi)
+        if (voce.nome == nome)
+            return voce.comando;
+    return nullptr;
+}
+
+void StampaUso(std::ostream& out)
+{
+    out << "Uso: alvora-cli [--home CARTELLA] COMANDO [opzioni]\n\n"
+           "  --home CARTELLA   cartella dell'applicazione (altrimenti ALVORA_HOME,\n"
+           "                    la cartella dell'eseguibile o quella dell'utente)\n"
+           "  --help            questo aiuto\n\n"
+           "Comandi:\n";
+    for (const auto& voce : kComandi)
+        out << "  " << voce.uso << "\n";
+}
+
+} // namespace alvora::cli

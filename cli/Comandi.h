@@ -1,0 +1,15 @@
+#pragma once
+#include "Contesto.h"
+
+#include <iosfwd>
+#include <string_view>
+
+namespace alvora::cli {
+
+// The sub-commands, each in its own file.
+int ComandoAvvio(Contesto& c);
+
+Comando TrovaComando(std::string_view nome);
+void StampaUso(std::ostream& out);
+
+} // namespace alvora::cli

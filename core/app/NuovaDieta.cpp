@@ -1,0 +1,52 @@
+#include "core/app/NuovaDieta.h"
+
+#include "core/app/Database.h"
+#include "core/app/Sessione.h"
+#include "core/store/Passo.h"
+
+namespace alvora {
+
+void NuovaDieta(Sessione& s)
+{
+    StatoDieta& st = s.stato;
+    st.TipoLafd.clear();
+    if (s.lavoro)
+        Passo("attività differenziate", [&] { s.lavoro->exec("DELETE FROM lafd"); });
+    st.GiorniPiano = 40;
+    st.GrammiProtidi = st.GrammiGlucidi = st.GrammiLipidi = 0;
+    st.DatiRiaperti = false;
+
+    RicostruisciArchivioLavoro(s, true);
+
+    st.NomeDieta.clear();
+    st.NoteDieta.clear();
+    st.PastiAbilitati = StatoDieta::TuttiIPastiAbilitati();
+    st.DietaNuova = true;
+    st.FAT = 0;
+    st.FFM = 0;
+    s.modulo.Reimposta();
+}
+
+void PreparaModificaDati(Sessione& s)
+{
+    s.stato.DatiRiaperti = true;
+    s.stato.GiorniPiano = 40;
+    if (s.lavoro)
+        Passo("giorni elaborati", [&] {
+            const SQLite::Column giorni = s.lavoro->execAndGet("SELECT max(Giorno) FROM dietastampa");
+            if (!giorni.isNull())
+                s.stato.GiorniPiano = giorni.getInt();
+        });
+}
+
+bool DietaElaborata(Sessione& s)
+{
+    bool elaborata = false;
+    if (s.lavoro)
+        Passo("tabella di stampa", [&] {
+            elaborata = s.lavoro->execAndGet("SELECT count(*) FROM dietastampa").getInt64() > 0;
+        });
+    return elaborata;
+}
+
+} // namespace alvora

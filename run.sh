@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Builds Alvora if needed and starts it. Without a display it runs the
+# headless job on the bundled sample patient instead.
+set -euo pipefail
+RADICE="$(cd "$(dirname "$0")" && pwd)"
+BUILD="$RADICE/build"
+source "$RADICE/cmake/script/prepara.sh"
+
+installa_mancanti
+costruisci "$RADICE" "$BUILD" >/dev/null
+
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  exec "$BUILD/alvora/alvora" "$@"
+fi
+
+echo "Nessun display disponibile: eseguo il lavoro senza finestre (alvora-cli) sul paziente di esempio."
+LAVORO="$(mktemp -d)"
+trap 'rm -rf "$LAVORO"' EXIT
+cp "$BUILD"/alvora/*.MDB "$BUILD"/alvora/*.mdb "$BUILD"/alvora/alvora.conf "$LAVORO"/
+# The hand-off file is consumed by the start-up, so hand over a copy.
+cp "$RADICE/data/esempi/alvora.dat" "$LAVORO/alvora.dat"
+"$BUILD/alvora/alvora-cli" --home "$LAVORO" avvio

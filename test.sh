@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Builds Alvora and runs every test (core, windows offscreen, headless front end).
+set -euo pipefail
+RADICE="$(cd "$(dirname "$0")" && pwd)"
+BUILD="$RADICE/build"
+source "$RADICE/cmake/script/prepara.sh"
+
+installa_mancanti
+costruisci "$RADICE" "$BUILD"
+cd "$BUILD"
+ctest --output-on-failure --no-tests=error -j "$(nproc)"
