@@ -8,4 +8,6 @@ source "$RADICE/cmake/script/prepara.sh"
 installa_mancanti
 costruisci "$RADICE" "$BUILD"
 cd "$BUILD"
-ctest --output-on-failure --no-tests=error -j "$(nproc)"
+# CTest's summary line ("100% tests passed, ...") is the last line printed.
+set -o pipefail
+ctest --output-on-failure --no-tests=error -j "$(nproc)" 2>&1 | grep -v '^Total Test time'
