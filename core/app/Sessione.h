@@ -2,6 +2,7 @@
 #include "core/app/Configurazione.h"
 #include "core/patient/ModuloPaziente.h"
 #include "core/patient/StatoDieta.h"
+#include "core/ui/Orologio.h"
 #include "core/ui/RegolaTitolo.h"
 
 #include <SQLiteCpp/Database.h>
@@ -31,6 +32,7 @@ struct Sessione {
     StatoDieta stato;
     ModuloPaziente modulo;
     RegolaTitolo titoli;
+    Orologio oggi = OggiDiSistema;
 
     fs::path File(const fs::path& nome) const; // a file of the application folder
     fs::path FileLavoro() const { return File("PAZIENTE.MDB"); }

@@ -14,6 +14,22 @@ struct RigaPatologia {
     std::string grado;
 };
 
+// The option boxes of the diet-plan window.
+struct OpzioniModulo {
+    bool VisualWeight = false, DietaFamiliare = false, DietaFastSoft = false, DietaFastHard = false;
+    bool DietaEconomica = false, RegimiSpeciali = false;
+};
+
+// The "Risultati" and "Apporti Energetici" frames as shown (rounded as their
+// formats round them); what the record stores.
+struct RisultatiMostrati {
+    double MetabolismoBasale = 0, Bee = 0, Bmi = 0;
+    double GrammiProtidi = 0, GrammiGlucidi = 0, GrammiLipidi = 0;
+    double CalorieProtidi = 0, CalorieGlucidi = 0, CalorieLipidi = 0;
+    double PercProtidi = 0, PercGlucidi = 0, PercLipidi = 0, PercTotale = 0;
+    double CalorieTotali = 0;
+};
+
 // What the diet-plan window shows, kept in the core so that the hand-off
 // file, the headless front end and the window fill and read the same thing.
 struct ModuloPaziente {
@@ -27,6 +43,10 @@ struct ModuloPaziente {
     std::vector<std::string> Stati;          // physiological states, by name
     std::vector<RigaPatologia> Patologie;    // pathology grid
     std::vector<std::string> VociAttivita;   // entries the activity combo offers
+    OpzioniModulo Opzioni;
+    RisultatiMostrati Risultati;
+    bool CamBil = false;  // the first physiological state is a pregnancy or a lactation
+    bool posso = false;   // the last needs command passed its checks
 
     void Reimposta() { *this = ModuloPaziente(); }
 };

@@ -60,13 +60,14 @@ struct StatoDieta {
     std::array<ApportoGiorno, 7> ApportiGiornalieri{};
     NecessitaSalvate ApportiSalvati;
     int GiorniPiano = 40; // days the planner elaborates
+    double ProtidiGenio = 0, GlucidiGenio = 0, LipidiGenio = 0; // the planner's daily targets
 
     // clinical values
     double PressioneMinima = 0, PressioneMassima = 0, Colesterolo = 0, Trigliceridi = 0;
     double Glicemia = 0, Creatinemia = 0, ProteinePerse = 0, AcidiUrici = 0, Potassiemia = 0;
     double Sideremia = 0;
     int MeseGravidanza = 0, MeseAllattamento = 0, TipoAllattamento = 0;
-    double DiminuzioneAttivita = 0;
+    int DiminuzioneAttivita = 0;
     bool TratFarmac = false, AsciteEdemi = false, EncefaCronica = false, VariciEsofagee = false;
     bool PresenzaMeteorismo = false, StatoIpert = false, GlicemiaBasale = false;
 

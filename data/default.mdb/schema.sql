@@ -114,7 +114,10 @@ CREATE TABLE patologiepaziente (
   VariciEsofagee      INTEGER,
   PresenzaMeteorismo  INTEGER,
   StatoIpert          INTEGER,
-  GlicemiaBasale      INTEGER
+  GlicemiaBasale      INTEGER,
+  -- Lactation month and kind: without them a reopened diet would lose the lactation energy.
+  MeseAllattamento    INTEGER,
+  TipoAllattamento    INTEGER
 );
 CREATE INDEX patologiepaziente_codice ON patologiepaziente (CodicePatologia);
 

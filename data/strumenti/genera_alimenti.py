@@ -1,0 +1,154 @@
+#!/usr/bin/env python3
+"""Rebuilds data/ALVORA.MDB/Alimenti.csv from our catalogue and the composition extract.
+
+    python3 data/strumenti/genera_alimenti.py /path/to/food-composition-reference.csv
+
+Inputs (data/ALVORA.MDB/): fonti/catalogo.csv (codes, names, planner attributes, source_id),
+fonti/ricette.csv (foods computed from a fixed recipe), AlimentiComposti.csv (composite dishes).
+fonti/VisualWeight.csv (household measures: the source row and our unit names).
+Outputs: Alimenti.csv, VisualWeight.csv and the trace fonti/Alimenti.csv.
+
+Figures of a food with a source_id are copied as published (text for text, 9999 included).
+AcidiGrassiInsaturi = mono + poly, 9999 when either is unknown. Recipe foods and composite
+dishes get their figures per 100 g of the whole mix: the sum of grams x figure / 100 over the
+components divided by the total grams (composites at level 6); a figure that is unknown in any
+component present is unknown (9999) in the mix.
+"""
+import argparse
+import csv
+import os
+import sys
+
+DATI = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'ALVORA.MDB')
+LIVELLO = 6
+IGNOTO = '9999'
+
+NUTRIENTI = ('Protidi Glucidi Lipidi ProteineAnimali ProteineVegetali AcidiGrassiSaturi '
+             'AcidiGrassiMonoInsaturi AcidiGrassiPoliInsaturi AcidiGrassiInsaturi Acqua Alcol Fibra '
+             'Colesterolo Calcio Cromo Ferro Fosforo Magnesio Manganese Potassio Rame Sodio Zinco '
+             'Fluoro Iodio Molibdeno Selenio AcidoPantotenico Niacina Piridossina Tocoferolo '
+             'VitaminaB1 VitaminaB2 VitaminaB6 VitaminaC VitaminaE VitaminaA BetaCarotene Biotina '
+             'Folati VitaminaB12 VitaminaD VitaminaK AcidoAspartico AcidoGlutamico Alanina Arginina '
+             'Cistina Fenilalanina Glicina Isoleucina Istidina Leucina Lisina Metionina Prolina '
+             'Serina Tirosina Treonina Triptofano Valina').split()
+PRIMA = ('progre CodiceAlimento DescrAlimento CodiceNota CodiceNota2 CodiceNota3 CodiceNota4 '
+         'livellostampa posizioneuno posizionedue posizionetre surichiesta legume PrimaColazione '
+         'SecondaColazione BromaVisibile codpref InizioStagione FineStagione QTAMINIMA QTAMASSIMA '
+         'INCREMENTO').split()
+DOPO = ['GrammiXUm', 'UniMisStdS', 'UniMisStdP']
+
+
+def numero(x):
+    return ('%.3f' % x).rstrip('0').rstrip('.') if x != int(x) else str(int(x))
+
+
+def leggi(percorso):
+    with open(percorso, newline='', encoding='utf-8') as f:
+        return list(csv.DictReader(f))
+
+
+def insaturi(r):
+    mono, poli = r['AcidiGrassiMonoInsaturi'], r['AcidiGrassiPoliInsaturi']
+    if IGNOTO in (mono, poli):
+        return IGNOTO
+    return numero(round(float(mono) + float(poli), 3))
+
+
+def miscela(parti, figure):
+    """Figures per 100 g of a mix of (code, grams); parts with 0 g do not count."""
+    parti = [(c, g) for c, g in parti if g > 0]
+    totale = sum(g for _, g in parti)
+    esito = {}
+    for n in NUTRIENTI:
+        if n == 'AcidiGrassiInsaturi':
+            continue
+        valori = [figure[c][n] for c, _ in parti]
+        if IGNOTO in valori:
+            esito[n] = IGNOTO
+        else:
+            esito[n] = numero(round(sum(g * float(v) for (_, g), v in zip(parti, valori)) / totale, 3))
+    esito['AcidiGrassiInsaturi'] = insaturi(esito)
+    return esito
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument('composizione', help='food-composition-reference.csv of the extract')
+    ap.add_argument('--dati', default=DATI, help='folder ALVORA.MDB of the text sources')
+    a = ap.parse_args()
+
+    fonte = {r['source_id']: r for r in leggi(a.composizione)}
+    catalogo = leggi(os.path.join(a.dati, 'fonti', 'catalogo.csv'))
+    ricette, composti = {}, {}
+    for r in leggi(os.path.join(a.dati, 'fonti', 'ricette.csv')):
+        ricette.setdefault(r['CodiceAlimento'].upper(), []).append((r['CodiceComponente'].upper(), float(r['grammi'])))
+    for r in sorted(leggi(os.path.join(a.dati, 'AlimentiComposti.csv')), key=lambda r: (r['CodiceComposto'], int(r['prgcomp']))):
+        composti.setdefault(r['CodiceComposto'].upper(), []).append((r['CodiceComponente'].upper(), float(r['grammi%d' % LIVELLO])))
+
+    codici = [r['CodiceAlimento'].upper() for r in catalogo]
+    doppi = {c for c in codici if codici.count(c) > 1}
+    if doppi:
+        sys.exit('codici ripetuti nel catalogo: %s' % ', '.join(sorted(doppi)))
+
+    figure, traccia = {}, {}
+    for r in catalogo:
+        c, sid = r['CodiceAlimento'].upper(), r['source_id']
+        if not sid:
+            continue
+        if sid not in fonte:
+            sys.exit('%s: source_id %s assente dall\'estratto' % (c, sid))
+        f = {n: fonte[sid][n] for n in NUTRIENTI if n != 'AcidiGrassiInsaturi'}
+        f['AcidiGrassiInsaturi'] = insaturi(f)
+        figure[c] = f
+        traccia[c] = (sid, fonte[sid]['source_description'], 'copiato')
+    # recipes first: a composite may use a recipe food as component
+    for gruppo, metodo in ((ricette, 'ricetta, fonti/ricette.csv'), (composti, 'composto, livello %d' % LIVELLO)):
+        for c, parti in gruppo.items():
+            mancanti = [p for p, _ in parti if p not in figure]
+            if mancanti:
+                sys.exit('%s: componenti senza figure: %s' % (c, ', '.join(mancanti)))
+            figure[c] = miscela(parti, figure)
+            traccia[c] = ('', ' + '.join('%s %g g' % p for p in parti), metodo)
+
+    with open(os.path.join(a.dati, 'Alimenti.csv'), 'w', newline='', encoding='utf-8') as f:
+        w = csv.writer(f, lineterminator='\n')
+        w.writerow(PRIMA + NUTRIENTI + DOPO)
+        for i, r in enumerate(catalogo, 1):
+            c = r['CodiceAlimento'].upper()
+            intestazione = c.endswith('00')
+            if not intestazione and c not in figure:
+                sys.exit('%s: nessuna fonte, ricetta o composizione' % c)
+            nutr = [''] * len(NUTRIENTI) if intestazione else [figure[c][n] for n in NUTRIENTI]
+            w.writerow([i] + [r[k] for k in PRIMA[1:]] + nutr + [r[k] for k in DOPO])
+    # the extract's caveats travel with the trace when its labels file sits beside the figures
+    etichette = os.path.join(os.path.dirname(os.path.abspath(a.composizione)), 'food-labels-it.csv')
+    note = {r['source_id']: r['Note'] for r in leggi(etichette)} if os.path.exists(etichette) else {}
+    misure = {r['CodiceAlimento'].upper(): r for r in leggi(os.path.join(a.dati, 'fonti', 'VisualWeight.csv'))}
+    with open(os.path.join(a.dati, 'fonti', 'Alimenti.csv'), 'w', newline='', encoding='utf-8') as f:
+        w = csv.writer(f, lineterminator='\n')
+        w.writerow(['CodiceAlimento', 'source_id', 'source_description', 'metodo', 'GrammiXUm_da', 'nota'])
+        for r in catalogo:
+            c = r['CodiceAlimento'].upper()
+            if c not in traccia:
+                continue
+            m = misure.get(c)
+            da = '%s %s = %s g' % (m['amount'], m['unit_description'], m['grams']) if m and float(r['GrammiXUm'] or 0) > 0 else ''
+            w.writerow([c] + list(traccia[c]) + [da, note.get(r['source_id'], '')])
+    scrivi_misure(a.dati, set(codici))
+
+
+def scrivi_misure(dati, codici):
+    # QtaUnitaria is the grams of one unit: the source gives grams for `amount` units
+    righe = leggi(os.path.join(dati, 'fonti', 'VisualWeight.csv'))
+    with open(os.path.join(dati, 'VisualWeight.csv'), 'w', newline='', encoding='utf-8') as f:
+        w = csv.writer(f, lineterminator='\n')
+        w.writerow(['CodiceAlimento', 'QtaUnitaria', 'UniMisSing', 'UniMisPlur', 'Mezzo', 'PrimaDopo'])
+        for r in righe:
+            if r['CodiceAlimento'].upper() not in codici:
+                sys.exit('misura di un alimento assente: %s' % r['CodiceAlimento'])
+            q = round(float(r['grams']) / float(r['amount']), 1)
+            w.writerow([r['CodiceAlimento'], numero(q), r['UniMisSing'], r['UniMisPlur'], r['Mezzo'], r['PrimaDopo']])
+
+
+if __name__ == '__main__':
+    main()
