@@ -20,3 +20,6 @@ cp "$BUILD"/alvora/*.MDB "$BUILD"/alvora/*.mdb "$BUILD"/alvora/alvora.conf "$LAV
 # The hand-off file is consumed by the start-up, so hand over a copy.
 cp "$RADICE/data/esempi/alvora.dat" "$LAVORO/alvora.dat"
 "$BUILD/alvora/alvora-cli" --home "$LAVORO" avvio
+echo
+echo "Fabbisogni del paziente di esempio (data/esempi/paziente.json):"
+"$BUILD/alvora/alvora-cli" --home "$LAVORO" fabbisogni < "$RADICE/data/esempi/paziente.json"

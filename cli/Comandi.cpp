@@ -14,12 +14,16 @@ struct VoceComando {
     std::string_view uso;
 };
 
-constexpr std::array<VoceComando, 1> kComandi{{
+constexpr std::array<VoceComando, 2> kComandi{{
     {"avvio", &ComandoAvvio,
      "avvio [--scambio FILE]\n"
      "      Avvia una sessione: ricostruisce l'archivio di lavoro, carica le impostazioni e,\n"
      "      se c'è, legge il file di scambio (quello indicato, o alvora.dat nella cartella).\n"
      "      Stampa in JSON i dati del paziente, le impostazioni e i messaggi."},
+    {"fabbisogni", &ComandoFabbisogni,
+     "fabbisogni < paziente.json\n"
+     "      Calcola metabolismo, fabbisogni e ripartizione come \"Calcolo Apporti Energetici\"\n"
+     "      e stampa in JSON la scheda calcolata."},
 }};
 
 } // namespace

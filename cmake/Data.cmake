@@ -40,4 +40,14 @@ foreach(file ${ALVORA_DATI_SCIOLTI})
   list(APPEND ALVORA_COPIE ${ALVORA_APP_DIR}/${relativo})
 endforeach()
 
+# Dish pictures of the photo archive, under Foto/ as the program looks for them.
+file(GLOB ALVORA_FOTO CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/Alimenti.mdb/Foto/*.jpg)
+foreach(foto ${ALVORA_FOTO})
+  get_filename_component(nome ${foto} NAME)
+  add_custom_command(OUTPUT ${ALVORA_APP_DIR}/Foto/${nome}
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${foto} ${ALVORA_APP_DIR}/Foto/${nome}
+    DEPENDS ${foto} VERBATIM)
+  list(APPEND ALVORA_COPIE ${ALVORA_APP_DIR}/Foto/${nome})
+endforeach()
+
 add_custom_target(alvora_dati ALL DEPENDS ${ALVORA_DATABASES} ${ALVORA_COPIE})

@@ -95,8 +95,9 @@ TEST_F(RegolePatologie, CodiciGestitiPerNumero)
                                 " WHERE codpatologia = ?");
         q.bind(1, c.codice);
         ASSERT_TRUE(q.executeStep()) << c.codice;
-        if (c.nome)
+        if (c.nome) {
             EXPECT_EQ(q.getColumn(0).getString(), c.nome) << c.codice;
+        }
         EXPECT_EQ(q.getColumn(1).getInt(), c.tipo) << c.codice;
         EXPECT_EQ(q.getColumn(2).getString(), c.grado) << c.codice;
         EXPECT_FALSE(q.executeStep()) << "codice ripetuto " << c.codice;
@@ -312,10 +313,13 @@ TEST_F(RegolePatologie, ListeDelPaziente)
         ASSERT_TRUE(q.executeStep()) << v.tabella << v.progressivo;
         const std::string testo = q.getColumn(0).getString();
         EXPECT_EQ(testo.front(), v.iniziale) << testo;
-        if (std::string(v.tabella) == "TA" && v.progressivo <= 2)
+        // The activity and diet codes are read from the 7th and the 14th character.
+        if (std::string(v.tabella) == "TA" && v.progressivo <= 2) {
             EXPECT_EQ(testo.at(6), v.progressivo == 1 ? 'D' : 'N') << testo;
-        if (std::string(v.tabella) == "TD" && v.progressivo >= 2 && v.progressivo <= 3)
+        }
+        if (std::string(v.tabella) == "TD" && v.progressivo >= 2 && v.progressivo <= 3) {
             EXPECT_EQ(testo.at(13), v.progressivo == 2 ? 'D' : 'S') << testo;
+        }
     }
 }
 

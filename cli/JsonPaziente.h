@@ -1,0 +1,19 @@
+#pragma once
+#include <nlohmann/json.hpp>
+
+namespace alvora {
+struct Sessione;
+}
+
+namespace alvora::cli {
+
+// Puts a patient described in JSON (keys = member names of the program) into
+// the form and the shared state; missing keys keep the start-up values.
+// Throws std::runtime_error naming a key of the wrong type.
+void LeggiPaziente(const nlohmann::json& paziente, Sessione& sessione);
+
+// The whole computed record: reference values, codes, needs, percentages,
+// per-day needs and the two lists with their derived entries.
+nlohmann::json JsonRecord(const Sessione& sessione);
+
+} // namespace alvora::cli
