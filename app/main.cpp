@@ -1,1 +1,6 @@
-int main() { return 0; }
+#include "gui/app/AvvioApplicazione.h"
+
+int main(int argc, char** argv)
+{
+    return alvora::EseguiAlvora(argc, argv);
+}

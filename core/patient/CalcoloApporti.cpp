@@ -60,7 +60,7 @@ int CalcoloApporti(Sessione& s)
     Inserisci_Dati(s);
 
     if (m.PesoDesiderabile.empty())
-        m.PesoDesiderabile.assign(1, '0'); // (not = "0": a false -Wrestrict of GCC 12)
+        m.PesoDesiderabile = "0";
     if (!st.TipoLafd.empty()) {
         st.TipoLafd.clear();
         if (s.lavoro)

@@ -1,0 +1,148 @@
+// The commands of the main window: each one runs the core and opens the
+// windows of the other subsystems through FinestreDieta.
+#include "gui/app/WinAlvora.h"
+
+#include "core/app/Database.h"
+#include "core/app/FileScambio.h"
+#include "core/app/NuovaDieta.h"
+#include "core/app/Sessione.h"
+#include "core/ui/Avvisi.h"
+#include "gui/app/FinestraAiuto.h"
+#include "gui/app/InformazioniSu.h"
+#include "gui/ui/CursoreAttesa.h"
+
+#include <QStatusBar>
+
+namespace alvora {
+
+void WinAlvora::NuovaDieta()
+{
+    emit nuovaDietaIniziata();
+    disponibilita_.AllAvvio();
+    ApplicaDisponibilita();
+    {
+        CursoreAttesa attesa;
+        alvora::NuovaDieta(sessione_);
+    }
+    if (!finestre_.MostraPianoDietetico) {
+        FinestraMancante("Piano Dietetico");
+        return;
+    }
+    MostraBarre(false);
+    finestre_.MostraPianoDietetico(*this, AperturaPiano::NuovaDieta);
+}
+
+void WinAlvora::ModificaDati()
+{
+    PreparaModificaDati(sessione_);
+    if (!finestre_.MostraPianoDietetico) {
+        FinestraMancante("Piano Dietetico");
+        return;
+    }
+    MostraBarre(false);
+    finestre_.MostraPianoDietetico(*this, AperturaPiano::ModificaDati);
+}
+
+void WinAlvora::GesDiete()
+{
+    SetDbDef(sessione_);
+    if (!DietaElaborata(sessione_))
+        return;
+    if (!finestre_.MostraGestioneDiete) {
+        FinestraMancante("Gestione Diete");
+        return;
+    }
+    finestre_.MostraGestioneDiete(*this);
+}
+
+void WinAlvora::ApriArchivio(const char* modo)
+{
+    if (!finestre_.MostraArchivio)
+        return;
+    sessione_.stato.ModoArchivio = modo;
+    finestre_.MostraArchivio(*this);
+    ArchivioChiuso();
+}
+
+void WinAlvora::ApriDieta()
+{
+    ApriArchivio("Apri");
+    sessione_.stato.DietaNuova = false;
+}
+
+void WinAlvora::Savedieta()
+{
+    ApriArchivio("Salva");
+}
+
+void WinAlvora::EliminaDieta()
+{
+    ApriArchivio("Elimina");
+}
+
+void WinAlvora::Importa()
+{
+    if (finestre_.ImportaDieta)
+        finestre_.ImportaDieta(*this);
+}
+
+void WinAlvora::GestioneCAD()
+{
+    if (finestre_.MostraGestioneCAD)
+        finestre_.MostraGestioneCAD(*this);
+}
+
+void WinAlvora::DirectorySalvataggio()
+{
+    if (finestre_.MostraDirectorySalvataggio)
+        finestre_.MostraDirectorySalvataggio(*this);
+}
+
+void WinAlvora::ArchivioFoto()
+{
+    if (finestre_.MostraArchivioFoto)
+        finestre_.MostraArchivioFoto(*this);
+}
+
+void WinAlvora::Uscita()
+{
+    if (sessione_.avvisi.Mostra("Sei sicuro di voler uscire da Alvora", "Attenzione", Icona::Domanda,
+                                Pulsanti::SiNo) == Risposta::Si)
+        close();
+}
+
+void WinAlvora::Sommario()
+{
+    ApriGuida(FinestraAiuto::ContestoSommario);
+}
+
+bool WinAlvora::ApriGuida(int contesto)
+{
+    if (!aiuto_)
+        aiuto_ = new FinestraAiuto(sessione_.cartella / "help", sessione_.avvisi, this);
+    if (!aiuto_->ApriContesto(contesto))
+        return false;
+    aiuto_->MostraSopra(*this);
+    return true;
+}
+
+void WinAlvora::InformazioniSu()
+{
+    alvora::InformazioniSu finestra(sessione_, this);
+    finestra.exec();
+}
+
+void WinAlvora::AvviaDaFileScambio()
+{
+    NuovaDieta();
+    ImportaFileScambio(sessione_);
+    emit moduloPazienteCambiato();
+}
+
+void WinAlvora::FinestraMancante(const QString& finestra)
+{
+    statusBar()->showMessage(
+        QString("La finestra \"%1\" sar\u00e0 disponibile in una prossima versione.").arg(finestra));
+}
+
+} // namespace alvora

@@ -1,0 +1,13 @@
+#include "gui/app/FinestreDieta.h"
+
+namespace alvora {
+
+FinestreDieta FinestreRegistrate()
+{
+    FinestreDieta finestre;
+    // A subsystem plugs its window in with one line, for example:
+    //   finestre.MostraPianoDietetico = [](WinAlvora& w, AperturaPiano a) { PianoDie::Mostra(w, a); };
+    return finestre;
+}
+
+} // namespace alvora
