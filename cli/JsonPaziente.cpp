@@ -1,4 +1,5 @@
 #include "JsonPaziente.h"
+#include "JsonStato.h"
 
 #include "core/app/Sessione.h"
 #include "core/ui/Formati.h"
@@ -53,17 +54,6 @@ void Opzione(const json& j, const char* chiave, char& flag, bool& casella)
     Valore(j, chiave, si);
     flag = si ? 'S' : 'N';
     casella = si;
-}
-
-json Lista(const ListaVoci& voci)
-{
-    json lista = json::array();
-    for (const auto& voce : voci) {
-        if (voce.codice == 0)
-            break;
-        lista.push_back({{"codice", voce.codice}, {"nome", voce.nome}});
-    }
-    return lista;
 }
 
 } // namespace
@@ -171,8 +161,8 @@ json JsonRecord(const Sessione& s)
         {"PercLipidi", st.PercLipidi},
         {"PercTotale", st.PercTotale},
         {"ApportiGiornalieri", giorni},
-        {"ListaFisiologie", Lista(st.ListaFisiologie)},
-        {"ListaPatologie", Lista(st.ListaPatologie)},
+        {"ListaFisiologie", JsonListe(st).at("ListaFisiologie")},
+        {"ListaPatologie", JsonListe(st).at("ListaPatologie")},
         {"Risultati",
          {{"MetabolismoBasale", Formatta(r.MetabolismoBasale, "#,##0")},
           {"Bee", Formatta(r.Bee, "#,##0")},

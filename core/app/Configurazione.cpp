@@ -1,6 +1,7 @@
 #include "core/app/Configurazione.h"
 
 #include "core/store/Diagnostica.h"
+#include "core/ui/Testo.h"
 
 #include <array>
 #include <fstream>
@@ -20,14 +21,6 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kImpostaz
     {"FileScambio", "alvora.dat"},
 }};
 
-std::string Rifila(std::string_view s)
-{
-    const auto inizio = s.find_first_not_of(" \t\r");
-    if (inizio == std::string_view::npos)
-        return {};
-    const auto fine = s.find_last_not_of(" \t\r");
-    return std::string(s.substr(inizio, fine - inizio + 1));
-}
 
 } // namespace
 

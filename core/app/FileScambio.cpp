@@ -4,6 +4,7 @@
 #include "core/store/Csv.h"
 #include "core/store/Diagnostica.h"
 #include "core/store/Passo.h"
+#include "core/ui/Testo.h"
 #include "core/ui/Formati.h"
 
 #include <SQLiteCpp/Statement.h>
@@ -16,13 +17,6 @@ namespace alvora {
 
 namespace {
 
-std::string Rifila(const std::string& s)
-{
-    const auto inizio = s.find_first_not_of(" \t");
-    if (inizio == std::string::npos)
-        return {};
-    return s.substr(inizio, s.find_last_not_of(" \t") - inizio + 1);
-}
 
 template <typename T>
 T Numero(const std::string& testo)

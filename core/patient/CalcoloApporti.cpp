@@ -11,6 +11,7 @@
 #include "core/store/Passo.h"
 #include "core/ui/Avvisi.h"
 #include "core/ui/Formati.h"
+#include "core/ui/Testo.h"
 
 #include <string>
 
@@ -78,8 +79,7 @@ int VerificaApporti(Sessione& s, PulsanteGate pulsante)
     st.Eta = static_cast<int>(ArrotondaPari(ValoreCampo(m.Eta)));
     st.Peso = static_cast<float>(ValoreCampo(m.Peso));
     st.Sesso = m.Sesso;
-    const auto inizio = m.Nome.find_first_not_of(' ');
-    st.Nome = inizio == std::string::npos ? "" : m.Nome.substr(inizio, m.Nome.find_last_not_of(' ') - inizio + 1);
+    st.Nome = Rifila(m.Nome);
     st.Altezza = static_cast<float>(ValoreCampo(m.Altezza));
     if (!m.PesoDesiderabile.empty())
         st.PesoObiettivo = ValoreCampo(m.PesoDesiderabile);

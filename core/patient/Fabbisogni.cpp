@@ -6,6 +6,7 @@
 #include "core/patient/Ripartizione.h"
 #include "core/patient/StatoDieta.h"
 #include "core/ui/Formati.h"
+#include "core/ui/Testo.h"
 
 #include <array>
 #include <limits>
@@ -151,9 +152,7 @@ void LeggiModulo(const ModuloPaziente& m, StatoDieta& s)
     s.Altezza = static_cast<float>(ValoreCampo(m.Altezza));
     s.PesoObiettivo = ValoreCampo(m.PesoDesiderabile);
     s.CodiceTipoDieta = CodiceTipoDietaDaTesto(m.TipoDieta);
-    const auto inizio = m.Struttura.find_first_not_of(' ');
-    const auto fine = m.Struttura.find_last_not_of(' ');
-    s.StrutturaFisica = inizio == std::string::npos ? "" : m.Struttura.substr(inizio, fine - inizio + 1);
+    s.StrutturaFisica = Rifila(m.Struttura);
 }
 
 double FattoreAttivita(bool maschio, int eta, int codice, bool auspicabili)

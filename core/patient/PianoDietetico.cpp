@@ -5,6 +5,7 @@
 #include "core/patient/Codici.h"
 #include "core/patient/Settimana.h"
 #include "core/store/Passo.h"
+#include "core/ui/Testo.h"
 #include "core/ui/Formati.h"
 
 #include <SQLiteCpp/Statement.h>
@@ -34,11 +35,6 @@ std::string VocePerProgressivo(Sessione& s, const char* lista, int progressivo)
     return voce;
 }
 
-std::string Rifila(const std::string& s)
-{
-    const auto inizio = s.find_first_not_of(' ');
-    return inizio == std::string::npos ? "" : s.substr(inizio, s.find_last_not_of(' ') - inizio + 1);
-}
 
 std::string Numero(double valore)
 {

@@ -4,6 +4,7 @@
 #include "core/patient/Codici.h"
 #include "core/store/Database.h"
 #include "core/store/Passo.h"
+#include "core/ui/Testo.h"
 
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
@@ -17,13 +18,6 @@ namespace alvora {
 
 namespace {
 
-std::string Rifila(const std::string& s)
-{
-    const auto inizio = s.find_first_not_of(' ');
-    if (inizio == std::string::npos)
-        return {};
-    return s.substr(inizio, s.find_last_not_of(' ') - inizio + 1);
-}
 
 // One field and its value, written in the table's order.
 struct Campo {

@@ -2,11 +2,7 @@
 # alvora-cli avvio: a hand-off file read into the patient, the store rebuilt,
 # bad command lines refused with a non-zero exit.
 set -u
-CLI="$1"; APP="$2"
-DIR="$(mktemp -d)"; trap 'rm -rf "$DIR"' EXIT
-cp "$APP"/*.MDB "$APP"/*.mdb "$APP"/alvora.conf "$DIR"/
-fallito=0
-controlla() { if ! grep -q -- "$2" <<<"$1"; then echo "manca: $2"; fallito=1; fi; }
+source "$(dirname "$0")/comune.bash"
 
 printf '"NERI LUCA",40,180.5,"M",85,"R",3,0,""\n' > "$DIR/scambio.dat"
 uscita="$("$CLI" --home "$DIR" avvio --scambio "$DIR/scambio.dat")" || { echo "avvio fallito"; fallito=1; }

@@ -2,11 +2,7 @@
 # alvora-cli fabbisogni: the needs of a patient as the diet-plan window computes them;
 # bad input refused with a message and a non-zero exit, never a crash.
 set -u
-CLI="$1"; APP="$2"
-DIR="$(mktemp -d)"; trap 'rm -rf "$DIR"' EXIT
-cp "$APP"/*.MDB "$APP"/*.mdb "$APP"/alvora.conf "$DIR"/
-fallito=0
-controlla() { if ! grep -q -- "$2" <<<"$1"; then echo "manca: $2"; fallito=1; fi; }
+source "$(dirname "$0")/comune.bash"
 
 paziente='{"Nome":"ROSSI ANNA","Sesso":"F","Eta":35,"Altezza":165,"Peso":60,"StrutturaFisica":"NORMALE",
  "AttivitaFisica":"Leggera","TipoDieta":"DIMAGRANTE","ListaPatologie":[{"Patologia":"IPOTIROIDISMO"}]}'

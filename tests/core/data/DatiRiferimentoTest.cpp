@@ -1,5 +1,6 @@
 // Invariants of the shipped food table (ALVORA.MDB as the build generates it from data/).
 #include "core/store/Database.h"
+#include "support/Interroga.h"
 
 #include <SQLiteCpp/Statement.h>
 #include <gtest/gtest.h>
@@ -18,21 +19,10 @@ protected:
 
     long long Conta(const std::string& sql, const std::vector<std::string>& parametri = {})
     {
-        SQLite::Statement q(db, sql);
-        for (size_t i = 0; i < parametri.size(); ++i)
-            q.bind(static_cast<int>(i + 1), parametri[i]);
-        q.executeStep();
-        return q.getColumn(0).getInt64();
+        return prova::Conta(db, sql, parametri);
     }
 
-    std::vector<std::string> Codici(const std::string& sql)
-    {
-        std::vector<std::string> esito;
-        SQLite::Statement q(db, sql);
-        while (q.executeStep())
-            esito.push_back(q.getColumn(0).getString());
-        return esito;
-    }
+    std::vector<std::string> Codici(const std::string& sql) { return prova::Colonna(db, sql); }
 
     SQLite::Database db;
 };

@@ -1,6 +1,7 @@
 // Invariants of the shipped pathology rules, settings, advice texts and body-fat tables
 // (ALVORA.MDB as the build generates it from data/).
 #include "core/store/Database.h"
+#include "support/Interroga.h"
 
 #include <SQLiteCpp/Statement.h>
 #include <gtest/gtest.h>
@@ -20,11 +21,7 @@ protected:
 
     long long Conta(const std::string& sql, const std::vector<std::string>& parametri = {})
     {
-        SQLite::Statement q(db, sql);
-        for (size_t i = 0; i < parametri.size(); ++i)
-            q.bind(static_cast<int>(i + 1), parametri[i]);
-        q.executeStep();
-        return q.getColumn(0).getInt64();
+        return prova::Conta(db, sql, parametri);
     }
 
     // 'E' row on the food itself or on its category header, as the food check reads them.

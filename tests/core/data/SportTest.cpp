@@ -1,6 +1,7 @@
 // Invariants of the shipped activity database (Sport.mdb as the build generates it from data/).
 #include "core/store/Csv.h"
 #include "core/store/Database.h"
+#include "support/Interroga.h"
 
 #include <SQLiteCpp/Statement.h>
 #include <gtest/gtest.h>
