@@ -1,5 +1,6 @@
 #pragma once
 #include "core/app/Configurazione.h"
+#include "core/mealplan/Griglia.h"
 #include "core/patient/ModuloPaziente.h"
 #include "core/patient/StatoDieta.h"
 #include "core/ui/Orologio.h"
@@ -31,6 +32,7 @@ struct Sessione {
 
     StatoDieta stato;
     ModuloPaziente modulo;
+    GrigliaSettimanale griglia;
     RegolaTitolo titoli;
     Orologio oggi = OggiDiSistema;
 

@@ -1,0 +1,162 @@
+#include "core/app/Avvio.h"
+#include "core/app/Database.h"
+#include "core/app/Sessione.h"
+#include "core/mealplan/Griglia.h"
+#include "core/mealplan/VerificaAlimento.h"
+#include "core/ui/Avvisi.h"
+#include "support/CartellaProva.h"
+#include "support/Interroga.h"
+
+#include <gtest/gtest.h>
+
+namespace alvora {
+namespace {
+
+TEST(Griglia, PosizioniEColonneDelle56Celle)
+{
+    for (int pasto = 0; pasto < 2; ++pasto)
+        for (int portata = 0; portata < 4; ++portata)
+            for (int giorno = 0; giorno < 7; ++giorno) {
+                const int i = IndiceCella(pasto, portata, giorno);
+                EXPECT_EQ(PosizioneCella(i), 2 * portata + 1 + pasto) << i;
+                EXPECT_EQ(GiornoCella(i), giorno);
+                EXPECT_EQ(PastoCella(i), pasto);
+                EXPECT_EQ(PortataCella(i), portata);
+            }
+    EXPECT_EQ(ColonnaCella(0), "LunPraPrimo");
+    EXPECT_EQ(ColonnaCella(13), "DomPraSecondo");
+    EXPECT_EQ(ColonnaCella(28), "LunCenPrimo");
+    EXPECT_EQ(ColonnaCella(55), "DomCenFrutta");
+}
+
+class GrigliaInSessione : public ::testing::Test {
+protected:
+    GrigliaInSessione() : s(cartella.percorso(), avvisi)
+    {
+        SetDbDef(s);
+        PreparaSessione(s);
+        s.riferimento->exec("DELETE FROM alimentipatologia");
+    }
+    EsitoCella Scrivi(int i, const std::string& testo)
+    {
+        g.celle[static_cast<size_t>(i)].testo = testo;
+        return ConfermaCella(s, g, i);
+    }
+    const CellaPiano& Cella(int i) const { return g.celle[static_cast<size_t>(i)]; }
+    prova::CartellaProva cartella;
+    AvvisiRegistrati avvisi;
+    Sessione s;
+    GrigliaSettimanale g;
+};
+
+TEST_F(GrigliaInSessione, InserimentoNelleCelle)
+{
+    EXPECT_EQ(Scrivi(0, "pa01"), EsitoCella::Accettata);
+    EXPECT_EQ(Cella(0).testo, "PA01");
+    EXPECT_GT(Cella(0).massimo, 0);
+    EXPECT_GT(Cella(0).incremento, 0);
+
+    EXPECT_EQ(Scrivi(7, "PA01"), EsitoCella::PosizioneErrata); // a Primo in a lunch Secondo
+    EXPECT_EQ(avvisi.messaggi.back().testo, "Alimento in posizione errata");
+    EXPECT_EQ(avvisi.messaggi.back().titolo, "Inserimento errato");
+    EXPECT_EQ(Cella(7).testo, "");
+
+    EXPECT_EQ(Scrivi(7, "SI"), EsitoCella::Accettata);
+    EXPECT_EQ(Scrivi(7, "ZZ99"), EsitoCella::NonInArchivio);
+    EXPECT_EQ(avvisi.messaggi.back().testo, "Alimento non presente nell'archivio");
+    EXPECT_EQ(Cella(7).testo, "SI") << "the previous content comes back, SI included";
+}
+
+TEST_F(GrigliaInSessione, RifiutoAlControlloRipristinaIlPrecedente)
+{
+    s.riferimento->exec("INSERT INTO alimentipatologia (codpatologia, CodiceAlimento, tipotrattamento) "
+                        "VALUES (20, 'PA02', 'E')");
+    s.stato.ListaPatologie[0] = {20, "DIABETE MELLITO"};
+    ASSERT_EQ(Scrivi(1, "NO"), EsitoCella::Accettata);
+    avvisi.Rispondi(Risposta::No);
+    EXPECT_EQ(Scrivi(1, "PA02"), EsitoCella::Rifiutata);
+    EXPECT_EQ(Cella(1).testo, "NO");
+    avvisi.Rispondi(Risposta::Si);
+    EXPECT_EQ(Scrivi(1, "PA02"), EsitoCella::Accettata);
+    EXPECT_TRUE(Cella(1).sconsigliata) << "kept against advice: dark blue";
+}
+
+TEST_F(GrigliaInSessione, PiattoUnicoSvuotaLePortateSotto)
+{
+    const std::string unico = prova::Colonna(*s.riferimento, "SELECT CodiceAlimento FROM alimenti WHERE "
+                                                              "substr(CodiceAlimento,1,2) = 'PP' AND posizioneuno = 1 "
+                                                              "AND substr(CodiceAlimento,3,2) <> '00' LIMIT 1")
+                                  .at(0);
+    Scrivi(IndiceCella(1, 1, 2), "CF01");
+    ASSERT_EQ(Scrivi(IndiceCella(1, 0, 2), unico), EsitoCella::Accettata);
+    EXPECT_EQ(Cella(IndiceCella(1, 1, 2)).testo, "NO");
+    EXPECT_EQ(Cella(IndiceCella(1, 2, 2)).testo, "NO");
+    EXPECT_EQ(Cella(IndiceCella(1, 1, 2)).massimo, 0);
+    EXPECT_EQ(Cella(IndiceCella(1, 3, 2)).testo, "") << "the fruit stays";
+}
+
+TEST_F(GrigliaInSessione, CopiaIncollaEInversione)
+{
+    Scrivi(0, "PA01");
+    EXPECT_FALSE(PuoIncollare(g, 28)) << "nothing copied yet";
+    Copia(g, 0);
+    EXPECT_TRUE(PuoIncollare(g, 28));  // dinner Primo
+    EXPECT_TRUE(PuoIncollare(g, 6));   // same row
+    EXPECT_FALSE(PuoIncollare(g, 7));  // lunch Secondo
+    EXPECT_FALSE(PuoIncollare(g, 35)); // dinner Secondo
+    IncollaRiga(s, g, 30);
+    for (int i = 28; i < 35; ++i)
+        EXPECT_EQ(Cella(i).testo, "PA01") << i;
+    EXPECT_TRUE(avvisi.messaggi.empty()) << "pasting checks silently";
+
+    Scrivi(8, "SI");
+    Copia(g, 8);
+    EXPECT_TRUE(PuoIncollare(g, 55)) << "SI and NO go anywhere";
+
+    Inverti(g, 8);
+    EXPECT_EQ(Cella(8).testo, "NO");
+    EXPECT_FALSE(Cella(8).invertita);
+    Inverti(g, 0);
+    EXPECT_TRUE(Cella(0).invertita);
+}
+
+TEST_F(GrigliaInSessione, SalvataggioERicaricamento)
+{
+    Scrivi(0, "PA01");
+    Inverti(g, 0);
+    Scrivi(10, "CF00");
+    Scrivi(20, "NO");
+    SalvaGriglia(s, g);
+    EXPECT_EQ(prova::Colonna(*s.lavoro, "SELECT LunPraPrimo FROM pianoalimentare").at(0), "PA01X");
+    EXPECT_EQ(prova::Conta(*s.lavoro, "SELECT count(*) FROM pianoalimentare"), 1);
+
+    s.riferimento->exec("INSERT INTO alimentipatologia (codpatologia, CodiceAlimento, tipotrattamento) "
+                        "VALUES (20, 'CF00', 'E')");
+    s.stato.ListaPatologie[0] = {20, "DIABETE MELLITO"};
+    GrigliaSettimanale ricaricata;
+    CaricaGriglia(s, ricaricata);
+    const auto& c = ricaricata.celle;
+    EXPECT_EQ(c[0].testo, "PA01");
+    EXPECT_TRUE(c[0].invertita);
+    EXPECT_GT(c[0].massimo, 0);
+    EXPECT_EQ(c[10].testo, "CF00");
+    EXPECT_TRUE(c[10].sconsigliata);
+    EXPECT_EQ(c[20].testo, "NO");
+    EXPECT_TRUE(avvisi.messaggi.empty()) << "reloading re-checks silently";
+}
+
+TEST_F(GrigliaInSessione, PastoLiberoEDescrizione)
+{
+    s.stato.PastiAbilitati[2][Cena] = false;
+    SalvaPastoLibero(s);
+    s.stato.PastiAbilitati = StatoDieta::TuttiIPastiAbilitati();
+    CaricaPastoLibero(s);
+    EXPECT_FALSE(s.stato.PastiAbilitati[2][Cena]);
+    EXPECT_TRUE(s.stato.PastiAbilitati[2][Pranzo]);
+    EXPECT_EQ(DescrizioneSelezionata(s, "SI"), "SI");
+    EXPECT_EQ(DescrizioneSelezionata(s, "ZZ99"), "");
+    EXPECT_EQ(DescrizioneSelezionata(s, "PA01").substr(DescrizioneSelezionata(s, "PA01").size() - 6), "  PA01");
+}
+
+} // namespace
+} // namespace alvora
