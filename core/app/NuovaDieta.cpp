@@ -20,6 +20,7 @@ void NuovaDieta(Sessione& s)
 
     st.NomeDieta.clear();
     st.NoteDieta.clear();
+    s.altriPasti.Reimposta();
     st.PastiAbilitati = StatoDieta::TuttiIPastiAbilitati();
     st.DietaNuova = true;
     st.FAT = 0;
@@ -31,6 +32,7 @@ void PreparaModificaDati(Sessione& s)
 {
     s.stato.DatiRiaperti = true;
     s.stato.GiorniPiano = 40;
+    s.altriPasti.Reimposta();
     if (s.lavoro)
         Passo("giorni elaborati", [&] {
             const SQLite::Column giorni = s.lavoro->execAndGet("SELECT max(Giorno) FROM dietastampa");

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/app/Configurazione.h"
+#include "core/mealplan/AltriPasti.h"
 #include "core/mealplan/Griglia.h"
 #include "core/patient/ModuloPaziente.h"
 #include "core/patient/StatoDieta.h"
@@ -33,6 +34,7 @@ struct Sessione {
     StatoDieta stato;
     ModuloPaziente modulo;
     GrigliaSettimanale griglia;
+    StatoAltriPasti altriPasti;
     RegolaTitolo titoli;
     Orologio oggi = OggiDiSistema;
 
