@@ -163,19 +163,24 @@ EsitoCella ConfermaCella(Sessione& s, GrigliaSettimanale& g, int i)
         c.precedente = c.testo;
         LimitiDellaCella(s, c);
     }
-    const std::string prefisso = c.testo.substr(0, 2);
-    if (std::find(kPiattiUnici.begin(), kPiattiUnici.end(), prefisso) != kPiattiUnici.end()) {
-        // A single dish is the whole meal: the courses below it stay empty.
-        for (int sotto : {i + 7, i + 14}) {
-            if (sotto >= kCelleGriglia || PastoCella(sotto) != PastoCella(i))
-                continue;
-            CellaPiano& v = g.celle[static_cast<size_t>(sotto)];
-            v.testo = v.precedente = "NO";
-            Azzera(v);
-            v.sconsigliata = v.invertita = false;
-        }
-    }
+    ApplicaPiattoUnico(g, i);
     return EsitoCella::Accettata;
+}
+
+void ApplicaPiattoUnico(GrigliaSettimanale& g, int i)
+{
+    const std::string prefisso = g.celle[static_cast<size_t>(i)].testo.substr(0, 2);
+    if (std::find(kPiattiUnici.begin(), kPiattiUnici.end(), prefisso) == kPiattiUnici.end())
+        return;
+    // A single dish is the whole meal: the courses below it stay empty.
+    for (int sotto : {i + 7, i + 14}) {
+        if (sotto >= kCelleGriglia || PastoCella(sotto) != PastoCella(i))
+            continue;
+        CellaPiano& v = g.celle[static_cast<size_t>(sotto)];
+        v.testo = v.precedente = "NO";
+        Azzera(v);
+        v.sconsigliata = v.invertita = false;
+    }
 }
 
 void Copia(GrigliaSettimanale& g, int i)

@@ -45,6 +45,9 @@ enum class EsitoCella { Accettata, Vuota, NonInArchivio, PosizioneErrata, Rifiut
 // courses below them.
 EsitoCella ConfermaCella(Sessione& sessione, GrigliaSettimanale& griglia, int indice);
 
+// A single dish (PP, PU, SK, PI) empties the two courses below it.
+void ApplicaPiattoUnico(GrigliaSettimanale& griglia, int indice);
+
 // The cell menu.
 void Copia(GrigliaSettimanale& griglia, int indice);
 bool PuoIncollare(const GrigliaSettimanale& griglia, int indice);
