@@ -14,7 +14,7 @@ struct VoceComando {
     std::string_view uso;
 };
 
-constexpr std::array<VoceComando, 2> kComandi{{
+constexpr std::array<VoceComando, 3> kComandi{{
     {"avvio", &ComandoAvvio,
      "avvio [--scambio FILE]\n"
      "      Avvia una sessione: ricostruisce l'archivio di lavoro, carica le impostazioni e,\n"
@@ -24,6 +24,10 @@ constexpr std::array<VoceComando, 2> kComandi{{
      "fabbisogni < paziente.json\n"
      "      Calcola metabolismo, fabbisogni e ripartizione come \"Calcolo Apporti Energetici\"\n"
      "      e stampa in JSON la scheda calcolata."},
+    {"misure", &ComandoMisure,
+     "misure CODICE GRAMMI\n"
+     "      Stampa in JSON il peso e il Visual Weight di GRAMMI grammi (da 0 a 32767)\n"
+     "      dell'alimento CODICE, come li mostra la visualizzazione della dieta."},
 }};
 
 } // namespace

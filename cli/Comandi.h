@@ -9,6 +9,7 @@ namespace alvora::cli {
 // The sub-commands, each in its own file.
 int ComandoAvvio(Contesto& c);
 int ComandoFabbisogni(Contesto& c);
+int ComandoMisure(Contesto& c);
 
 Comando TrovaComando(std::string_view nome);
 void StampaUso(std::ostream& out);
