@@ -1,5 +1,6 @@
 #pragma once
 #include "core/app/Configurazione.h"
+#include "core/genio/PianoGiorni.h"
 #include "core/mealplan/AltriPasti.h"
 #include "core/mealplan/Griglia.h"
 #include "core/patient/ModuloPaziente.h"
@@ -35,6 +36,7 @@ struct Sessione {
     ModuloPaziente modulo;
     GrigliaSettimanale griglia;
     StatoAltriPasti altriPasti;
+    PianoGiorni piano;
     RegolaTitolo titoli;
     Orologio oggi = OggiDiSistema;
 
