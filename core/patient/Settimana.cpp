@@ -1,29 +1,16 @@
 #include "core/patient/Settimana.h"
 
 #include "core/app/Sessione.h"
+#include "core/patient/PrimoFoglio.h"
 #include "core/store/Passo.h"
 #include "core/ui/Formati.h"
 
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
 
-#include <array>
-#include <cstdio>
-
 namespace alvora {
 
 namespace {
-
-// primofoglio's per-day columns, Monday first.
-constexpr std::array<std::array<const char*, 4>, 7> kColonneGiorni{{
-    {"protidilun", "glucidilun", "lipidilun", "calorielun"},
-    {"protidimar", "glucidimar", "lipidimar", "caloriemar"},
-    {"ProtidiMer", "GlucidiMer", "LipidiMer", "calorieMer"},
-    {"protidigio", "glucidigio", "lipidigio", "caloriegio"},
-    {"protidiven", "glucidiven", "lipidiven", "calorieven"},
-    {"protidisab", "glucidisab", "lipidisab", "caloriesab"},
-    {"protididom", "glucididom", "lipididom", "caloriedom"},
-}};
 
 // The stored value wins when it is not 0; the computed one takes it too.
 double Mostrato(double salvato, double& calcolato)
@@ -31,61 +18,6 @@ double Mostrato(double salvato, double& calcolato)
     if (salvato != 0)
         calcolato = salvato;
     return calcolato;
-}
-
-std::string Data(const std::chrono::year_month_day& d)
-{
-    char testo[16];
-    std::snprintf(testo, sizeof testo, "%04d-%02u-%02u", static_cast<int>(d.year()), static_cast<unsigned>(d.month()),
-                  static_cast<unsigned>(d.day()));
-    return testo;
-}
-
-void ScriviPrimoFoglio(Sessione& s)
-{
-    const StatoDieta& st = s.stato;
-    const ModuloPaziente& m = s.modulo;
-    SQLite::Database& db = *s.lavoro;
-    std::string colonne, segnaposto;
-    auto aggiungi = [&](const char* nome) {
-        colonne += (colonne.empty() ? "\"" : ", \"") + std::string(nome) + "\"";
-        segnaposto += segnaposto.empty() ? "?" : ", ?";
-    };
-    for (const auto& giorno : kColonneGiorni)
-        for (const char* c : giorno)
-            aggiungi(c);
-    for (const char* c : {"nomecognome", "sesso", "Eta", "Altezza", "Peso", "MetabolismoBasale", "bmi", "bee",
-                          "pesodesiderabile", "Aumento", "dataelaborazione", "protiditot", "gluciditot", "lipiditot",
-                          "Calorietot"})
-        aggiungi(c);
-    SQLite::Transaction t(db);
-    db.exec("DELETE FROM primofoglio");
-    SQLite::Statement q(db, "INSERT INTO primofoglio (" + colonne + ") VALUES (" + segnaposto + ")");
-    int i = 1;
-    for (size_t g = 0; g < 7; ++g) {
-        const ApportoGiorno& a = st.ApportiGiornalieri[g];
-        for (double v : {a.Protidi, a.Glucidi, a.Lipidi, a.Calorie})
-            q.bind(i++, g == 6 ? ArrotondaLontanoDaZero(v) : v);
-    }
-    const ApportoGiorno& lunedi = st.ApportiGiornalieri[0];
-    const double protiditot = 4 * lunedi.Protidi, gluciditot = 3.9 * lunedi.Glucidi, lipiditot = 9 * lunedi.Lipidi;
-    q.bind(i++, st.Nome);
-    q.bind(i++, st.Sesso);
-    q.bind(i++, st.Eta);
-    q.bind(i++, DaSingola(static_cast<float>(st.Altezza)));
-    q.bind(i++, DaSingola(static_cast<float>(st.Peso)));
-    q.bind(i++, st.MetabolismoBasale);
-    q.bind(i++, st.Bmi);
-    q.bind(i++, st.Bee);
-    q.bind(i++, LeggiNumero(m.PesoDesiderabile).value_or(0));
-    q.bind(i++, "");
-    q.bind(i++, Data(s.oggi()));
-    q.bind(i++, protiditot);
-    q.bind(i++, gluciditot);
-    q.bind(i++, lipiditot);
-    q.bind(i++, static_cast<int64_t>(ArrotondaLontanoDaZero(protiditot + gluciditot + lipiditot)));
-    q.exec();
-    t.commit();
 }
 
 } // namespace
@@ -123,7 +55,11 @@ void DistribuisciSettimana(Sessione& s)
                  ArrotondaLontanoDaZero(a.Lipidi), ArrotondaLontanoDaZero(a.Calorie)};
     }
     if (st.SalvaApportiGiornalieri && s.lavoro)
-        Passo("primofoglio", [&] { ScriviPrimoFoglio(s); });
+        Passo("primofoglio", [&] {
+            SQLite::Transaction t(*s.lavoro);
+            ScriviPrimoFoglio(s, st.ApportiGiornalieri);
+            t.commit();
+        });
 }
 
 void Assegna_Apporti(Sessione& s)
@@ -141,10 +77,10 @@ void Assegna_Apporti(Sessione& s)
             return;
         for (size_t g = 0; g < 7; ++g) {
             ApportoGiorno& a = st.ApportiGiornalieri[g];
-            a.Protidi = q.getColumn(kColonneGiorni[g][0]).getDouble();
-            a.Glucidi = q.getColumn(kColonneGiorni[g][1]).getDouble();
-            a.Lipidi = q.getColumn(kColonneGiorni[g][2]).getDouble();
-            a.Calorie = q.getColumn(kColonneGiorni[g][3]).getDouble();
+            a.Protidi = q.getColumn(kColonnePrimoFoglio[g][0]).getDouble();
+            a.Glucidi = q.getColumn(kColonnePrimoFoglio[g][1]).getDouble();
+            a.Lipidi = q.getColumn(kColonnePrimoFoglio[g][2]).getDouble();
+            a.Calorie = q.getColumn(kColonnePrimoFoglio[g][3]).getDouble();
         }
     });
     if (!presente) {

@@ -1,0 +1,23 @@
+#pragma once
+
+namespace alvora {
+
+struct Sessione;
+class Avanzamento;
+
+// The progress window of the automatic start: its caption and its text.
+inline constexpr const char* kTitoloSceltaAutomatica = "Scelta automatica del piano alimentare";
+inline constexpr const char* kTestoSceltaAutomatica = "Analisi del piano alimentare in corso";
+
+// The automatic start of "Genio": refused for a family diet; in automatic
+// mode it runs only with the setting GenioAttivo on, otherwise after asking.
+// It derives each weekday's budget for lunch and dinner from the weekday's
+// needs less its other meals, builds the available foods for the current
+// month, proposes the week pattern and writes it into the 56 grid cells
+// (white, no limits), then gives its advice. Returns true when the grid was
+// written. `concluso`, when given, tells whether the analysis ran to its end,
+// written or not: the plan window then clears its automatic-mode and
+// intakes-changed flags.
+bool AutoPlan(Sessione& sessione, bool modoAutomatico, Avanzamento* avanzamento, bool* concluso = nullptr);
+
+} // namespace alvora
