@@ -44,6 +44,8 @@ void SetDbDef(Sessione& s)
         s.lavoro.reset();
         const fs::path file = s.FileLavoro();
         s.lavoro.emplace(ApriDatabase(file, fs::exists(file) ? ModoApertura::Scrittura : ModoApertura::Creazione));
+        // The working store is rebuilt at every start and saved by copy: no sync on each commit.
+        s.lavoro->exec("PRAGMA synchronous = OFF");
     });
     PassoApertura(s, "apertura archivio alimenti", [&] {
         s.riferimento.reset();
@@ -88,6 +90,7 @@ void RicostruisciArchivioLavoro(Sessione& s, bool mostraErrori)
     });
     passo("Apertura archivio di lavoro", [&] {
         s.lavoro.emplace(ApriDatabase(file, fs::exists(file) ? ModoApertura::Scrittura : ModoApertura::Creazione));
+        s.lavoro->exec("PRAGMA synchronous = OFF");
     });
 }
 

@@ -29,10 +29,10 @@ void DisponibilitaComandi::DopoElaborazione()
     ImpostaDieta(*this, true);
 }
 
-void DisponibilitaComandi::DopoPianoDietetico()
+void DisponibilitaComandi::DopoPianoDietetico(bool superaVerifica)
 {
-    SalvaDieta = true;
-    Pulsante[3] = true;
+    SalvaDieta = superaVerifica;
+    Pulsante[3] = superaVerifica;
 }
 
 } // namespace alvora

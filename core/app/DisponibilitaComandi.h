@@ -20,8 +20,8 @@ struct DisponibilitaComandi {
     void DopoArchivio(bool nomeImpostato);
     // The planner finished an elaboration.
     void DopoElaborazione();
-    // The diet-plan window closed with data that pass the gate.
-    void DopoPianoDietetico();
+    // The diet-plan window closed: "Salva Dieta" and its button follow the gate.
+    void DopoPianoDietetico(bool superaVerifica);
 };
 
 } // namespace alvora

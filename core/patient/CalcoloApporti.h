@@ -12,7 +12,16 @@ struct Sessione;
 int CalcoloApporti(Sessione& sessione);
 
 // The buttons that lead from the diet-plan window to another window.
-enum class PulsanteGate { PianoAlimentare, Lafd, Tavolario, ComposizioneCorporea, StudioPesiIdeali, Chiusura };
+enum class PulsanteGate {
+    PianoAlimentare,
+    Lafd,
+    Tavolario,
+    ComposizioneCorporea,
+    StudioPesiIdeali,
+    EsclusioneAlimenti,
+    AlimentiPreferiti,
+    Chiusura
+};
 
 // The gate every such button passes first: record valid, needs computed,
 // options copied, no unsaved change (not for the close button), record

@@ -71,4 +71,31 @@ void ScegliRegimiSpeciali(ModuloPaziente& m, StatoDieta& s, bool selezionata)
         s.Cancro = s.Omeop = s.OssOz = 'N';
 }
 
+void ScegliOpzione(ModuloPaziente& m, StatoDieta& s, Opzione opzione, bool selezionata)
+{
+    switch (opzione) {
+    case Opzione::VisualWeight: m.Opzioni.VisualWeight = selezionata; break;
+    case Opzione::DietaFamiliare:
+        m.Opzioni.DietaFamiliare = selezionata;
+        s.DietaFamiliare = selezionata ? 1 : 0;
+        break;
+    case Opzione::DietaEconomica:
+        m.Opzioni.DietaEconomica = selezionata;
+        s.DietaEconomica = selezionata ? 'S' : 'N';
+        break;
+    }
+}
+
+void ScegliAuspicabili(ModuloPaziente& m, StatoDieta& s, bool si)
+{
+    m.Auspicabili = si;
+    s.Auspicabili = si;
+}
+
+bool CalcoloAttivitaPossibile(const ModuloPaziente& m)
+{
+    const double altezza = ValoreCampo(m.Altezza), peso = ValoreCampo(m.Peso), eta = ValoreCampo(m.Eta);
+    return altezza > 50 && altezza <= 230 && peso >= 15 && peso <= 350 && eta >= 3 && eta <= 130;
+}
+
 } // namespace alvora

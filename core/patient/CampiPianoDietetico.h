@@ -30,4 +30,16 @@ void ScegliFast(ModuloPaziente& modulo, StatoDieta& stato, bool hard, bool selez
 // The regimes box: unchecked, every regime flag goes back to "N".
 void ScegliRegimiSpeciali(ModuloPaziente& modulo, StatoDieta& stato, bool selezionata);
 
+// The other option boxes. "Visual Weight" reaches the shared state only
+// through the gate of the tool buttons; the other two at once.
+enum class Opzione { VisualWeight, DietaFamiliare, DietaEconomica };
+void ScegliOpzione(ModuloPaziente& modulo, StatoDieta& stato, Opzione opzione, bool selezionata);
+
+// The answer of the desirable-activity question.
+void ScegliAuspicabili(ModuloPaziente& modulo, StatoDieta& stato, bool si);
+
+// Whether the "Calcola" button beside the activity may work out the activity
+// type: height above 50 and at most 230, weight 15 to 350, age 3 to 130.
+bool CalcoloAttivitaPossibile(const ModuloPaziente& modulo);
+
 } // namespace alvora

@@ -114,6 +114,17 @@ void SetDefVal(Sessione& s, bool nuovoPianoRichiesto)
         Passo("elenco attività", [&] { m.VociAttivita = VociAttivitaPerEta(*s.riferimento, 0); });
 }
 
+void NuovoPianoDietetico(Sessione& s)
+{
+    StatoDieta& st = s.stato;
+    st.TipoLafd.clear();
+    if (s.lavoro)
+        Passo("livelli di attività", [&] { s.lavoro->exec("DELETE FROM lafd"); });
+    SetDefVal(s, true);
+    st.GrammiProtidi = st.GrammiGlucidi = st.GrammiLipidi = 0;
+    st.CalorieTotali = 0;
+}
+
 void SetDatiForm(Sessione& s)
 {
     ModuloPaziente& m = s.modulo;

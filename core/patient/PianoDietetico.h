@@ -14,6 +14,12 @@ void CostruisciCoppieEscluse(StatoDieta& stato);
 // exclusions and preferences are emptied too.
 void SetDefVal(Sessione& sessione, bool nuovoPianoRichiesto);
 
+// "Nuovo" of the diet-plan window, once confirmed: the stored activity
+// levels go, the form and the shared state start again as a new plan (the
+// patient's exclusions and preferences emptied too), the needs' grams and
+// total kcal are 0.
+void NuovoPianoDietetico(Sessione& sessione);
+
 // A non-numeric age, height or weight becomes "0", an empty sex "F"; the
 // activity list follows the age.
 void SetDatiForm(Sessione& sessione);

@@ -4,6 +4,7 @@
 
 #include "core/app/Database.h"
 #include "core/app/FileScambio.h"
+#include "core/app/ModificaDati.h"
 #include "core/app/NuovaDieta.h"
 #include "core/app/Sessione.h"
 #include "core/ui/Avvisi.h"
@@ -34,8 +35,12 @@ void WinAlvora::NuovaDieta()
 
 void WinAlvora::ModificaDati()
 {
+    // The reload switches and the plan length are set before the diet-plan
+    // window loads; the window then loads and runs the reload itself
+    // (alvora::ModificaDati), between its load and its show.
     PreparaModificaDati(sessione_);
     if (!finestre_.MostraPianoDietetico) {
+        alvora::ModificaDati(sessione_);
         FinestraMancante("Piano Dietetico");
         return;
     }

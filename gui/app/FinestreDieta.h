@@ -22,6 +22,13 @@ struct FinestreDieta {
     // WinAlvora::PianoDieteticoChiuso.
     std::function<void(WinAlvora&, AperturaPiano)> MostraPianoDietetico;
 
+    // The weekly meal plan, an MDI child of the main window, opened by the
+    // diet-plan window's "PIANO ALIMENTARE" once past its gate: the diet-plan
+    // window has run PreparaPianoAlimentare, set PianoAperto and hidden
+    // itself; the meal plan does the rest of that button (family diet,
+    // breakfast page of a new diet, the AvvisaPiano warning, then clears it).
+    std::function<void(WinAlvora&)> MostraPianoAlimentare;
+
     // "Gestione Diete", modal; called only when the print table has rows.
     std::function<void(WinAlvora&)> MostraGestioneDiete;
 

@@ -72,10 +72,8 @@ void WinAlvora::AggiornaTitolo()
 void WinAlvora::PianoDieteticoChiuso(bool superaVerifica)
 {
     MostraBarre(true);
-    if (superaVerifica) {
-        disponibilita_.DopoPianoDietetico();
-        ApplicaDisponibilita();
-    }
+    disponibilita_.DopoPianoDietetico(superaVerifica);
+    ApplicaDisponibilita();
 }
 
 void WinAlvora::ElaborazioneTerminata()

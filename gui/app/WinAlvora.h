@@ -55,6 +55,8 @@ public:
     QAction* voce(Comando comando) const;
     QAction* pulsante(int posizione) const; // 1..10; 5 is the separator
     FinestraAiuto* finestraAiuto() const { return aiuto_; }
+    // The windows of the other subsystems, for the windows that open each other.
+    const FinestreDieta& finestre() const { return finestre_; }
 
     // Toolbar and status bar, hidden while the diet-plan window is shown.
     void MostraBarre(bool visibili);

@@ -393,9 +393,12 @@ TEST(DisponibilitaComandi, Regole)
     EXPECT_FALSE(d.ModificaDati || d.GestioneDiete || d.SalvaDieta);
     EXPECT_FALSE(d.Pulsante[3] || d.Pulsante[6] || d.Pulsante[7]);
     EXPECT_TRUE(d.Pulsante[1] && d.Pulsante[2] && d.Pulsante[4] && d.Pulsante[8] && d.Pulsante[9] && d.Pulsante[10]);
-    d.DopoPianoDietetico();
+    d.DopoPianoDietetico(true);
     EXPECT_TRUE(d.SalvaDieta && d.Pulsante[3]);
     EXPECT_FALSE(d.ModificaDati || d.Pulsante[6]);
+    d.DopoPianoDietetico(false);
+    EXPECT_FALSE(d.SalvaDieta || d.Pulsante[3]);
+    d.DopoPianoDietetico(true);
     d.DopoArchivio(true);
     EXPECT_TRUE(d.ModificaDati && d.GestioneDiete && d.Pulsante[6] && d.Pulsante[7] && d.Pulsante[8]);
     d.DopoArchivio(false);
