@@ -14,7 +14,7 @@ struct VoceComando {
     std::string_view uso;
 };
 
-constexpr std::array<VoceComando, 3> kComandi{{
+constexpr std::array<VoceComando, 5> kComandi{{
     {"avvio", &ComandoAvvio,
      "avvio [--scambio FILE]\n"
      "      Avvia una sessione: ricostruisce l'archivio di lavoro, carica le impostazioni e,\n"
@@ -28,6 +28,17 @@ constexpr std::array<VoceComando, 3> kComandi{{
      "misure CODICE GRAMMI\n"
      "      Stampa in JSON il peso e il Visual Weight di GRAMMI grammi (da 0 a 32767)\n"
      "      dell'alimento CODICE, come li mostra la visualizzazione della dieta."},
+    {"verifica", &ComandoVerifica,
+     "verifica CODICE [--modo N] < paziente.json\n"
+     "      Calcola i fabbisogni del paziente e controlla l'alimento CODICE come quando lo si\n"
+     "      inserisce nel piano (modo 2, predefinito; 0 preferenze, 1 esclusioni, 3 silenzioso),\n"
+     "      rispondendo Sì a ogni domanda. Stampa in JSON answer, LoStesso, messaggio e titolo."},
+    {"elabora", &ComandoElabora,
+     "elabora [--giorni N] [--seme S] [--mese M] [--genio] [--store FILE.SLV] [--testo [--visual]] < dieta.json\n"
+     "      Elabora la dieta (paziente, piano alimentare, altri pasti, pasti liberi, preferenze,\n"
+     "      esclusioni, correlazioni) per N giorni (14 se non indicato) con lo stesso motore di\n"
+     "      \"&ELABORA\". --genio propone prima lo schema della settimana; --store salva la dieta\n"
+     "      elaborata come file .SLV; --testo la stampa giorno per giorno in misure casalinghe."},
 }};
 
 } // namespace

@@ -9,7 +9,9 @@ namespace alvora::cli {
 // The sub-commands, each in its own file.
 int ComandoAvvio(Contesto& c);
 int ComandoFabbisogni(Contesto& c);
+int ComandoElabora(Contesto& c);
 int ComandoMisure(Contesto& c);
+int ComandoVerifica(Contesto& c);
 
 Comando TrovaComando(std::string_view nome);
 void StampaUso(std::ostream& out);

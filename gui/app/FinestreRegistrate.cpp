@@ -1,5 +1,6 @@
 #include "gui/app/FinestreDieta.h"
 
+#include "gui/mealplan/PianoAlimentare.h"
 #include "gui/patient/PianoDie.h"
 
 namespace alvora {
@@ -7,9 +8,9 @@ namespace alvora {
 FinestreDieta FinestreRegistrate()
 {
     FinestreDieta finestre;
-    // A subsystem plugs its window in with one line, for example:
-    //   finestre.MostraPianoDietetico = [](WinAlvora& w, AperturaPiano a) { PianoDie::Mostra(w, a); };
+    // Each subsystem plugs its window in with one line.
     finestre.MostraPianoDietetico = [](WinAlvora& w, AperturaPiano a) { PianoDie::Mostra(w, a); };
+    finestre.MostraPianoAlimentare = [](WinAlvora& w) { MostraPianoAlimentare(w); };
     return finestre;
 }
 

@@ -369,7 +369,8 @@ void PianoDieTest::cancelloDegliStrumenti_data()
 {
     QTest::addColumn<QString>("pulsante");
     QTest::addColumn<QString>("seconda");
-    QTest::newRow("piano alimentare") << "PianoAlimentare" << "Ricalcolare gli apporti energetici per proseguire.";
+    QTest::newRow("composizione corporea")
+        << "ComposizioneCorporea" << "Ricalcolare gli apporti energetici per proseguire.";
     QTest::newRow("livelli di attività")
         << "Lafd" << "Ricalcolare gli apporti energetici prima di effettuare L.A.F.D.-SPORT.";
     QTest::newRow("tavolario") << "Tavolario" << "Ricalcolare gli apporti energetici per proseguire.";

@@ -1,0 +1,371 @@
+// The frame of the weekly plan window: its place in the main window, the
+// toolbar and menus, the opening and the return to the diet-plan window.
+#include "gui/mealplan/PianoAlimentare.h"
+
+#include "core/app/Sessione.h"
+#include "core/mealplan/AltriPasti.h"
+#include "core/mealplan/Griglia.h"
+#include "gui/app/WinAlvora.h"
+#include "gui/mealplan/GrigliaPiano.h"
+#include "gui/mealplan/ProssimaVersione.h"
+#include "gui/ui/CursoreAttesa.h"
+#include "gui/ui/Risorse.h"
+#include "gui/ui/Titolo.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <array>
+
+namespace alvora {
+
+namespace {
+
+const char* const kTitoloBase = "Piano Alimentare";
+
+struct ComandoAltroPasto {
+    const char* nome;
+    const char* menu;
+    const char* pulsante;
+    int pasto;
+};
+constexpr std::array<ComandoAltroPasto, 4> kComandiAltriPasti{{
+    {"PrimaColazione", "&Prima Colazione", "Prima Colazione", Colazione},
+    {"SecondaColazione", "Se&conda Colazione", "Seconda Colazione", SecondaColazioneAP},
+    {"Merenda", "&Merenda", "Merenda", MerendaAP},
+    {"Bevande", "&Bevande ed altri alimenti", "Bevande ed altri alimenti", Bevande},
+}};
+
+// Settings whose windows come with a later version.
+struct VoceImpostazione {
+    const char* nome;
+    const char* menu;
+    const char* pulsante;
+};
+constexpr std::array<VoceImpostazione, 2> kImpostazioni{{
+    {"PastoLibero", "Pasto &Libero", "Pasto Libero"},
+    {"CorrelazioneAlimenti", "Co&rrelazione Alimenti", "Correlazione Alimenti"},
+}};
+
+void InProssimaVersione(QAction* azione)
+{
+    azione->setEnabled(false);
+    azione->setToolTip(kProssimaVersione);
+    azione->setStatusTip(kProssimaVersione);
+}
+
+void InProssimaVersione(QWidget* w)
+{
+    w->setEnabled(false);
+    w->setToolTip(kProssimaVersione);
+}
+
+} // namespace
+
+PianoAlimentare::PianoAlimentare(WinAlvora& principale)
+    : QMainWindow(nullptr, Qt::Widget), principale_(principale), s_(principale.sessione()),
+      griglia_(new GrigliaPiano(principale.sessione()))
+{
+    InizializzaRisorse();
+    setObjectName("PianoAlimentare");
+    setWindowTitle(kTitoloBase);
+    setWindowIcon(QIcon(":/risorse/modifica.png"));
+
+    auto* fondo = new QWidget;
+    fondo->setObjectName("Fondo");
+    auto* riga = new QHBoxLayout(fondo);
+    riga->setContentsMargins(10, 10, 10, 10);
+    riga->setSpacing(14);
+    riga->addWidget(griglia_, 1);
+    riga->addWidget(CreaLato());
+
+    auto* scorrimento = new QScrollArea;
+    scorrimento->setObjectName("Scorrimento");
+    scorrimento->setWidgetResizable(true);
+    scorrimento->setFrameShape(QFrame::NoFrame);
+    scorrimento->setWidget(fondo);
+    setCentralWidget(scorrimento);
+
+    CreaComandi();
+    connect(griglia_, &GrigliaPiano::comando, this, [this] { StopWarning(); });
+}
+
+PianoAlimentare::~PianoAlimentare()
+{
+    RestituisciMenu();
+}
+
+QWidget* PianoAlimentare::CreaLato()
+{
+    auto* lato = new QWidget;
+    lato->setObjectName("Lato");
+    auto* colonna = new QVBoxLayout(lato);
+    colonna->setContentsMargins(0, 0, 0, 0);
+
+    auto* altri = new QGroupBox("Altri Pasti");
+    auto* l = new QVBoxLayout(altri);
+    for (const ComandoAltroPasto& v : kComandiAltriPasti) {
+        auto* pulsante = new QPushButton(v.pulsante);
+        pulsante->setObjectName(v.nome);
+        pulsante->setMinimumHeight(30);
+        const int pasto = v.pasto;
+        connect(pulsante, &QPushButton::clicked, this, [this, pasto] { MostraAltroPasto(pasto); });
+        l->addWidget(pulsante);
+    }
+    colonna->addWidget(altri);
+
+    auto* impostazioni = new QGroupBox("Impostazioni");
+    auto* m = new QVBoxLayout(impostazioni);
+    for (const VoceImpostazione& v : kImpostazioni) {
+        auto* pulsante = new QPushButton(v.pulsante);
+        pulsante->setObjectName(v.nome);
+        pulsante->setMinimumHeight(30);
+        InProssimaVersione(pulsante);
+        m->addWidget(pulsante);
+    }
+    colonna->addWidget(impostazioni);
+    colonna->addStretch(1);
+    lato->setMinimumWidth(210);
+    return lato;
+}
+
+void PianoAlimentare::CreaComandi()
+{
+    QToolBar* barra = addToolBar("Piano Alimentare");
+    barra->setObjectName("BarraPianoAlimentare");
+    barra->setMovable(false);
+    barra->setFloatable(false);
+    barra->setIconSize(QSize(24, 24));
+    barra->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    barra->toggleViewAction()->setEnabled(false);
+
+    QAction* ritorna = barra->addAction(QIcon(":/risorse/esci.png"), "Piano Dietetico");
+    ritorna->setObjectName("Ritorna");
+    ritorna->setToolTip("Memorizza il piano alimentare e torna al piano dietetico");
+    connect(ritorna, &QAction::triggered, this, &PianoAlimentare::Ritorna);
+    barra->addSeparator();
+    for (const char* nome : {"Broma", "Genio"}) {
+        QAction* azione = barra->addAction(nome);
+        azione->setObjectName(nome);
+        InProssimaVersione(azione);
+    }
+    barra->addSeparator();
+    QAction* aiuto = barra->addAction(QIcon(":/risorse/aiuto.png"), "Aiuto");
+    aiuto->setObjectName("Aiuto");
+    aiuto->setToolTip("Guida del piano alimentare (F1)");
+    aiuto->setShortcut(QKeySequence::HelpContents);
+    aiuto->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(aiuto);
+    connect(aiuto, &QAction::triggered, this, &PianoAlimentare::Aiuto);
+
+    auto* elaborazione = new QWidget;
+    elaborazione->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    auto* riga = new QHBoxLayout(elaborazione);
+    riga->setContentsMargins(24, 0, 6, 0);
+    auto* etichetta = new QLabel("Giorni da elaborare:");
+    giorni_ = new QLineEdit;
+    giorni_->setObjectName("GiorniElaborazione");
+    giorni_->setMaxLength(2);
+    giorni_->setFixedWidth(44);
+    giorni_->setAlignment(Qt::AlignRight);
+    etichetta->setBuddy(giorni_);
+    auto* elabora = new QPushButton("&ELABORA");
+    elabora->setObjectName("Elabora");
+    elabora->setMinimumWidth(110);
+    InProssimaVersione(giorni_);
+    InProssimaVersione(elabora);
+    riga->addWidget(etichetta);
+    riga->addWidget(giorni_);
+    riga->addWidget(elabora);
+    barra->addWidget(elaborazione);
+
+    auto* altri = new QMenu("&Altri Pasti", this);
+    altri->setObjectName("MenuAltriPasti");
+    for (const ComandoAltroPasto& v : kComandiAltriPasti) {
+        QAction* voce = altri->addAction(v.menu);
+        voce->setObjectName(QString("Menu") + v.nome);
+        const int pasto = v.pasto;
+        connect(voce, &QAction::triggered, this, [this, pasto] { MostraAltroPasto(pasto); });
+    }
+    auto* impostazioni = new QMenu("&Impostazioni", this);
+    impostazioni->setObjectName("MenuImpostazioni");
+    impostazioni->setToolTipsVisible(true);
+    for (const VoceImpostazione& v : kImpostazioni) {
+        QAction* voce = impostazioni->addAction(v.menu);
+        voce->setObjectName(QString("Menu") + v.nome);
+        InProssimaVersione(voce);
+    }
+    // Its dialog comes with the archive; shown only for a family diet.
+    dietaFamiliare_ = impostazioni->addAction("&Dieta Familiare");
+    dietaFamiliare_->setObjectName("MenuDietaFamiliare");
+    InProssimaVersione(dietaFamiliare_);
+    menu_ = {altri, impostazioni};
+
+    // The planner's diagnostic display: a switch the planner reads.
+    auto* ctrlW = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), this);
+    ctrlW->setObjectName("VisualizzaDati");
+    connect(ctrlW, &QShortcut::activated, this, [this] { visualizzaDati_ = true; });
+    auto* ctrlQ = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
+    ctrlQ->setObjectName("NascondiDati");
+    connect(ctrlQ, &QShortcut::activated, this, [this] { visualizzaDati_ = false; });
+}
+
+PianoAlimentare* PianoAlimentare::Aperta(WinAlvora& principale)
+{
+    for (QMdiSubWindow* finestra : principale.areaMdi()->subWindowList())
+        if (auto* piano = qobject_cast<PianoAlimentare*>(finestra->widget()))
+            return piano;
+    return nullptr;
+}
+
+PianoAlimentare* PianoAlimentare::Mostra(WinAlvora& principale)
+{
+    PianoAlimentare* piano = Aperta(principale);
+    if (!piano) {
+        piano = new PianoAlimentare(principale);
+        // Always maximised: a close box, and a window menu that only goes back
+        // (without a window menu Qt puts no close box beside the menus).
+        QMdiSubWindow* contenitore = principale.areaMdi()->addSubWindow(
+            piano, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                       Qt::WindowCloseButtonHint);
+        contenitore->setObjectName("FinestraPianoAlimentare");
+        contenitore->setWindowIcon(piano->windowIcon());
+        auto* menuFinestra = new QMenu(contenitore);
+        QAction* chiudi = menuFinestra->addAction("Chi&udi");
+        chiudi->setObjectName("ChiudiFinestra");
+        connect(chiudi, &QAction::triggered, piano, &PianoAlimentare::Ritorna);
+        contenitore->setSystemMenu(menuFinestra);
+    }
+    piano->Carica();
+    piano->PrendiMenu();
+    Sessione& s = principale.sessione();
+    if (s.stato.DietaNuova && !PastoCompleto(s, Colazione))
+        piano->MostraAltroPasto(Colazione); // the grid follows when the breakfast is done
+    else
+        piano->MostraGriglia();
+    return piano;
+}
+
+void PianoAlimentare::Carica()
+{
+    CursoreAttesa attesa;
+    setWindowTitle(kTitoloBase);
+    ApplicaTitolo(*this, s_);
+    // A window that opens starts from empty cells, a clean buffer and no flags;
+    // the store then gives the grid it holds.
+    s_.griglia = GrigliaSettimanale{};
+    s_.altriPasti.ritornoDalPiano = false;
+    giorni_->setText(QString::number(s_.stato.GiorniPiano));
+    CaricaGriglia(s_, s_.griglia);
+    CaricaPastoLibero(s_);
+    dietaFamiliare_->setVisible(s_.stato.DietaFamiliare != 0);
+    griglia_->Aggiorna();
+}
+
+void PianoAlimentare::MostraGriglia()
+{
+    auto* contenitore = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (!contenitore) {
+        show();
+        return;
+    }
+    contenitore->showMaximized();
+    principale_.areaMdi()->setActiveSubWindow(contenitore);
+    griglia_->cella(griglia_->corrente())->setFocus(Qt::OtherFocusReason);
+}
+
+// While the window is up its menus take the place of the main window's, as
+// the diet-plan window's do.
+void PianoAlimentare::PrendiMenu()
+{
+    QMenuBar* barra = principale_.menuBar();
+    if (barraMenu_ == barra)
+        return;
+    barraMenu_ = barra;
+    for (QAction* voce : barra->actions())
+        if (voce->isVisible()) {
+            voce->setVisible(false);
+            menuNascosti_ << voce;
+        }
+    for (QMenu* menu : menu_)
+        barra->addMenu(menu);
+}
+
+void PianoAlimentare::RestituisciMenu()
+{
+    if (!barraMenu_)
+        return;
+    for (QMenu* menu : menu_)
+        barraMenu_->removeAction(menu->menuAction());
+    for (QAction* voce : menuNascosti_)
+        voce->setVisible(true);
+    menuNascosti_.clear();
+    barraMenu_ = nullptr;
+}
+
+bool PianoAlimentare::PrimaDelComando()
+{
+    StopWarning();
+    // A command works on accepted cells: what is being typed is validated first.
+    return griglia_->ConfermaInSospeso();
+}
+
+void PianoAlimentare::Aiuto()
+{
+    StopWarning();
+    principale_.ApriGuida(ContestoAiuto);
+}
+
+void PianoAlimentare::Ritorna()
+{
+    if (auto* contenitore = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        contenitore->close();
+    else
+        close();
+}
+
+void PianoAlimentare::closeEvent(QCloseEvent* evento)
+{
+    if (!PrimaDelComando()) {
+        evento->ignore();
+        return;
+    }
+    SalvaGriglia(s_, s_.griglia);
+    SalvaPastoLibero(s_);
+    s_.altriPasti.ritornoDalPiano = true;
+    visualizzaDati_ = false;
+    RestituisciMenu();
+    evento->accept();
+    MostraPianoDietetico();
+}
+
+void PianoAlimentare::MostraPianoDietetico()
+{
+    // The diet-plan window hid itself when it opened this one.
+    for (QMdiSubWindow* finestra : principale_.areaMdi()->subWindowList())
+        if (finestra->widget() && finestra->widget()->objectName() == "PianoDie") {
+            finestra->showMaximized();
+            principale_.areaMdi()->setActiveSubWindow(finestra);
+            return;
+        }
+}
+
+void MostraPianoAlimentare(WinAlvora& principale)
+{
+    PianoAlimentare::Mostra(principale);
+}
+
+} // namespace alvora

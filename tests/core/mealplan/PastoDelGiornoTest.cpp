@@ -1,0 +1,172 @@
+// What the plan shows of the other meals outside the editor: the foods of one
+// weekday with their quantity texts, the unit beside a food just entered, and
+// the quantity settings of a grid cell.
+#include "core/app/Avvio.h"
+#include "core/app/Database.h"
+#include "core/app/Sessione.h"
+#include "core/mealplan/AltriPasti.h"
+#include "core/mealplan/LimitiCella.h"
+#include "core/mealplan/PastoDelGiorno.h"
+#include "core/output/GetDescPasto.h"
+#include "core/ui/Avvisi.h"
+#include "core/ui/Formati.h"
+#include "support/CartellaProva.h"
+#include "support/Interroga.h"
+
+#include <SQLiteCpp/Statement.h>
+#include <gtest/gtest.h>
+
+namespace alvora {
+namespace {
+
+MisureAlimento Pezzi(double grammi)
+{
+    return {{grammi, "n°", "n°"}, std::nullopt, false};
+}
+
+MisureAlimento Fette()
+{
+    return {{30, "fetta     ", "fette"}, std::nullopt, false};
+}
+
+MisureAlimento Bicchiere(double qta = 200)
+{
+    return {{}, RigaVisualWeight{qta, "bicchiere", "bicchieri", true, "D"}, false};
+}
+
+TEST(PastoDelGiorno, TestoDellaQuantita)
+{
+    struct Caso {
+        MisureAlimento alimento;
+        double grammi;
+        bool visualWeight;
+        std::string atteso;
+    };
+    const Caso casi[] = {
+        {Bicchiere(), 0, true, "Q.tà Libera"},
+        {Bicchiere(), 0, false, "Q.tà Libera"},
+        {Bicchiere(), 100, false, "100 Gr."},
+        {Bicchiere(), 12.5, false, "12,5 Gr."},
+        {Pezzi(50), 150, false, "150 Gr."},
+        {Bicchiere(), 100, true, GetVisualWeight(Bicchiere(), 100)},
+        {Pezzi(50), 150, true, GetVisualWeight(Pezzi(50), 150)},
+        {MisureAlimento{}, 150, true, GetVisualWeight(MisureAlimento{}, 150)},
+    };
+    for (const Caso& c : casi)
+        EXPECT_EQ(TestoQuantitaGiorno(c.alimento, c.grammi, c.visualWeight), c.atteso)
+            << c.grammi << " g, Visual Weight " << c.visualWeight;
+    EXPECT_EQ(TestoQuantitaGiorno(Bicchiere(), 100, true), "1/2 bicchiere");
+}
+
+TEST(PastoDelGiorno, UnitaDellAlimentoInserito)
+{
+    struct Caso {
+        MisureAlimento alimento;
+        bool visualWeight;
+        std::string atteso;
+    };
+    MisureAlimento entrambe = Fette();
+    entrambe.visualWeight = Bicchiere().visualWeight;
+    const Caso casi[] = {
+        {Fette(), false, "fetta 1 = gr. 30"},
+        {Pezzi(182), false, "n° = gr. 182"},
+        {Pezzi(12.5), true, "n° = gr. 12,5"},
+        {entrambe, true, "fetta 1 = gr. 30"}, // the standard unit comes first
+        {Bicchiere(), true, "bicchiere 1 = gr. 200"},
+        {Bicchiere(), false, ""},
+        {Bicchiere(0), true, ""},
+        {MisureAlimento{}, true, ""},
+    };
+    for (const Caso& c : casi)
+        EXPECT_EQ(UnitaDellAlimento(c.alimento, c.visualWeight), c.atteso) << c.atteso;
+}
+
+TEST(PastoDelGiorno, NomiDeiPasti)
+{
+    const std::pair<int, const char*> casi[] = {{1, "1° Colazione"}, {2, "2° Colazione"}, {3, "Pranzo"},
+                                                {4, "Merenda"},      {5, "Cena"},         {6, "Nell'arco della giornata"},
+                                                {0, ""},             {7, ""}};
+    for (const auto& [codice, testo] : casi)
+        EXPECT_EQ(GetDescPasto(codice), testo) << codice;
+}
+
+class PastoDelGiornoInSessione : public ::testing::Test {
+protected:
+    PastoDelGiornoInSessione() : s(cartella.percorso(), avvisi)
+    {
+        SetDbDef(s);
+        PreparaSessione(s);
+    }
+    std::string Descrizione(const std::string& codice)
+    {
+        SQLite::Statement q(*s.riferimento, "SELECT DescrAlimento FROM alimenti WHERE CodiceAlimento = ?");
+        q.bind(1, codice);
+        return q.executeStep() ? q.getColumn(0).getString() : "";
+    }
+    prova::CartellaProva cartella;
+    AvvisiRegistrati avvisi;
+    Sessione s;
+};
+
+TEST_F(PastoDelGiornoInSessione, AlimentiDiUnGiorno)
+{
+    // A piece of fruit counted in pieces and a food weighed in grams, from the data.
+    const std::string frutto = prova::Colonna(*s.riferimento, "SELECT CodiceAlimento FROM alimenti WHERE "
+                                                              "SecondaColazione = 'S' AND GrammiXUm > 0 "
+                                                              "AND UniMisStdS = 'n°' ORDER BY 1 LIMIT 1")
+                                   .at(0);
+    const std::string altro = prova::Colonna(*s.riferimento, "SELECT CodiceAlimento FROM alimenti WHERE "
+                                                             "SecondaColazione = 'S' AND ifnull(GrammiXUm, 0) = 0 "
+                                                             "ORDER BY 1 LIMIT 1")
+                                  .at(0);
+    const double pezzo = std::stod(
+        prova::Colonna(*s.riferimento, "SELECT GrammiXUm FROM alimenti WHERE CodiceAlimento = '" + frutto + "'").at(0));
+    SQLite::Statement q(*s.lavoro, "INSERT INTO marte2cl (codicealimento, quantita, unmisval) VALUES (?, ?, 0)");
+    for (const auto& [codice, grammi] : {std::pair{frutto, 2 * pezzo}, std::pair{altro, 0.0}}) {
+        q.reset();
+        q.bind(1, codice);
+        q.bind(2, grammi);
+        q.exec();
+    }
+
+    EXPECT_TRUE(PastoDelGiorno(s, 0, SecondaColazioneAP).empty()) << "Monday holds nothing";
+    s.stato.VisualWeight = 'N';
+    auto righe = PastoDelGiorno(s, 1, SecondaColazioneAP);
+    ASSERT_EQ(righe.size(), 2u);
+    EXPECT_EQ(righe[0].codice, frutto);
+    EXPECT_EQ(righe[0].descrizione, Descrizione(frutto));
+    EXPECT_FALSE(righe[0].descrizione.empty());
+    EXPECT_EQ(righe[0].quantita, TestoNumero(2 * pezzo) + " Gr.");
+    EXPECT_EQ(righe[1].quantita, "Q.tà Libera");
+
+    s.stato.VisualWeight = 'S';
+    righe = PastoDelGiorno(s, 1, SecondaColazioneAP);
+    ASSERT_EQ(righe.size(), 2u);
+    EXPECT_EQ(righe[0].quantita, "n°       2") << "two pieces, as the plan shows them";
+    EXPECT_EQ(righe[1].quantita, "Q.tà Libera");
+}
+
+TEST_F(PastoDelGiornoInSessione, ImpostazioniAlimentoDellaCella)
+{
+    GrigliaSettimanale g;
+    CellaPiano& c = g.celle[3];
+    c.testo = "ZZ99";
+    c.precedente = "SI";
+    EXPECT_FALSE(ApriImpostazioniAlimento(s, g, 3));
+    ASSERT_EQ(avvisi.messaggi.size(), 1u);
+    EXPECT_EQ(avvisi.messaggi[0].testo, "Alimento non presente in archivio");
+    EXPECT_EQ(avvisi.messaggi[0].titolo, "Attenzione");
+    EXPECT_EQ(c.testo, "SI") << "the previous content comes back";
+
+    c.testo = c.precedente = "PA01";
+    EXPECT_TRUE(ApriImpostazioniAlimento(s, g, 3));
+    EXPECT_EQ(avvisi.messaggi.size(), 1u);
+    ImpostaLimitiCella(g, 3, {35, 95, 5});
+    EXPECT_EQ(c.minimo, 35);
+    EXPECT_EQ(c.massimo, 95);
+    EXPECT_EQ(c.incremento, 5);
+    EXPECT_EQ(c.testo, "PA01");
+}
+
+} // namespace
+} // namespace alvora
