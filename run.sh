@@ -13,13 +13,13 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec "$BUILD/alvora/alvora" "$@"
 fi
 
-echo "Nessun display disponibile: eseguo il lavoro senza finestre (alvora-cli) sul paziente di esempio."
+echo "Nessun display disponibile: eseguo il lavoro senza finestre (alvora-cli) sulla dieta di esempio."
 LAVORO="$(mktemp -d)"
 trap 'rm -rf "$LAVORO"' EXIT
 cp "$BUILD"/alvora/*.MDB "$BUILD"/alvora/*.mdb "$BUILD"/alvora/alvora.conf "$LAVORO"/
-# The hand-off file is consumed by the start-up, so hand over a copy.
-cp "$RADICE/data/esempi/alvora.dat" "$LAVORO/alvora.dat"
-"$BUILD/alvora/alvora-cli" --home "$LAVORO" avvio
+echo "Fabbisogni della paziente di esempio (data/esempi/paziente.json):"
+"$BUILD/alvora/alvora-cli" --home "$LAVORO" fabbisogni < "$RADICE/data/esempi/paziente.json" \
+  | grep -E '"(MetabolismoBasale|Energia|GrammiProtidi|GrammiGlucidi|GrammiLipidi|CalorieTotali)"'
 echo
-echo "Fabbisogni del paziente di esempio (data/esempi/paziente.json):"
-"$BUILD/alvora/alvora-cli" --home "$LAVORO" fabbisogni < "$RADICE/data/esempi/paziente.json"
+echo "Dieta di 14 giorni elaborata da Genio (data/esempi/dieta.json), in misure casalinghe:"
+"$BUILD/alvora/alvora-cli" --home "$LAVORO" elabora --giorni 14 --genio --testo --visual < "$RADICE/data/esempi/dieta.json"

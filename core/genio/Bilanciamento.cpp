@@ -243,8 +243,9 @@ int Pianificatore::BilanciaProtidi()
         av_.Aggiorna();
         if (av_.Fermato() || st.fermato)
             return 0;
+        // The windows stay as the carbohydrate phase and the day control left
+        // them: their widenings (±0.6, ±0.2, a twentieth) must hold here.
         Totali();
-        Finestre();
         const double p = Scarto(st.obiettivo.protidi, st.assegnato.protidi);
         const double c = Scarto(st.obiettivo.glucidi, st.assegnato.glucidi);
         const double l = Scarto(st.obiettivo.lipidi, st.assegnato.lipidi);
@@ -481,8 +482,12 @@ bool Pianificatore::BilanciaGiorno()
             const int proteine = BilanciaProtidi();
             if (av_.Fermato() || st.fermato)
                 break;
-            if (proteine == 0)
+            if (proteine == 0) {
+                GiornoPiano& oggi = s_.piano.Giorno(st.d);
+                oggi.finestre = {st.Tm, st.Tp, st.pL, st.pH, st.cL, st.cH};
+                oggi.condimentoBilanciato = oggi.Slot(10).assegnati;
                 return true;
+            }
             if (proteine == 1 || proteine == 3 || proteine == 4) {
                 if (!ScegliSecondi())
                     return false;

@@ -78,6 +78,7 @@ void Pianificatore::Ferma(EsitoElaborazione esito)
                 if (v.delPianificatore)
                     v = {};
     st.query.clear();
+    st.candidati.clear();
     if (s_.lavoro)
         Passo("alimenti disponibili", [&] { s_.lavoro->exec("DROP TABLE IF EXISTS alimentidisponibili"); });
 }
@@ -171,6 +172,7 @@ EsitoElaborazione Pianificatore::Elabora(int N)
     s_.piano.N = N;
     st.N = N;
     const EsitoDisponibili disponibili = CostruisciDisponibili(s_, st.mese);
+    st.candidati.clear(); // a new table
     st.riduzioneApplicata = disponibili.riduzioneApplicata;
     st.uso = disponibili.categorie;
 

@@ -30,6 +30,12 @@ struct GiornoPiano {
     ListaAltroPasto correlati{}; // the foods correlated with the day's courses
     ListaAltroPasto aggiunte{};  // foods the planner added to the day (carbohydrate raiser)
     int tentativi = 0;           // attempts it took to balance the day
+    // The tolerance windows (per cent) in force when the day was accepted,
+    // and the condiment before the close-of-day top-up: what balancing settled.
+    struct Finestre {
+        double Tm = 0, Tp = 0, pL = 0, pH = 0, cL = 0, cH = 0;
+    } finestre;
+    double condimentoBilanciato = 0;
 
     SlotPiano& Slot(int s) { return slot[static_cast<size_t>(s - 1)]; }
     const SlotPiano& Slot(int s) const { return slot[static_cast<size_t>(s - 1)]; }

@@ -145,8 +145,9 @@ void Pianificatore::AssegnaAlimento(int slot, const std::string& codice, const s
         c = *it;
     } else if (s_.lavoro) {
         Passo("alimento disponibile", [&] {
-            SQLite::Statement q(*s_.lavoro, "SELECT CodiceAlimento, QTAMINIMA, QTAMASSIMA, INCREMENTO, Protidi, Glucidi, "
-                                            "Lipidi FROM alimentidisponibili WHERE CodiceAlimento = ? LIMIT 1");
+            SQLite::Statement& q = Interrogazione(st, *s_.lavoro,
+                                                  "SELECT CodiceAlimento, QTAMINIMA, QTAMASSIMA, INCREMENTO, Protidi, "
+                                                  "Glucidi, Lipidi FROM alimentidisponibili WHERE CodiceAlimento = ? LIMIT 1");
             q.bind(1, codice);
             if (q.executeStep()) {
                 c = {codice, q.getColumn(1).getDouble(), q.getColumn(2).getDouble(), q.getColumn(3).getDouble(),
@@ -157,8 +158,9 @@ void Pianificatore::AssegnaAlimento(int slot, const std::string& codice, const s
     }
     if (!trovato && s_.riferimento) {
         Passo("alimento", [&] {
-            SQLite::Statement q(*s_.riferimento, "SELECT CodiceAlimento, QTAMINIMA, QTAMASSIMA, INCREMENTO, Protidi, "
-                                                 "Glucidi, Lipidi FROM alimenti WHERE CodiceAlimento = ? LIMIT 1");
+            SQLite::Statement& q = Interrogazione(st, *s_.riferimento,
+                                                  "SELECT CodiceAlimento, QTAMINIMA, QTAMASSIMA, INCREMENTO, Protidi, "
+                                                  "Glucidi, Lipidi FROM alimenti WHERE CodiceAlimento = ? LIMIT 1");
             q.bind(1, codice);
             if (q.executeStep()) {
                 c = {codice, q.getColumn(1).getDouble(), q.getColumn(2).getDouble(), q.getColumn(3).getDouble(),
@@ -288,6 +290,9 @@ bool Pianificatore::ScegliSecondi()
     Stato& st = *st_;
     st.scambiUova = 0;
     st.scambiFormaggio.fill(0);
+    // New Secondi start at their minimum: the old ones' saturation is no
+    // longer theirs, otherwise protein could never grow after a re-choice.
+    st.saturo[2] = st.saturo[6] = false;
     const int primo = OrdineSecondi(st.w);
     const int secondo = primo == 2 ? 6 : 2;
     s_.piano.Giorno(st.d).Slot(secondo) = SlotPiano{};
@@ -314,6 +319,7 @@ void Pianificatore::AggiornaUso()
     Stato& st = *st_;
     if (!s_.lavoro)
         return;
+    st.candidati.clear(); // the usage order changes
     const GiornoPiano& oggi = s_.piano.Giorno(st.d);
     for (int slot = 1; slot <= 8; ++slot) {
         const std::string f = Rifila(oggi.Slot(slot).codice);

@@ -86,6 +86,68 @@ SQLite::Statement& Interrogazione(Pianificatore::Stato& st, SQLite::Database& db
     return *q;
 }
 
+namespace {
+
+// The foods a candidate query offers or, when it offers none, the fallback:
+// the cell's category straight from the food table, in season and not
+// excluded by the patient, with the pathology reductions.
+std::vector<Candidato> Interroga(Sessione& s, Pianificatore::Stato& st, const std::string& sql, int p,
+                                 const std::vector<std::string>& testi, const std::string& colonna,
+                                 const std::string& prefisso, bool& ripiego)
+{
+    std::vector<Candidato> candidati;
+    ripiego = false;
+    Passo("candidati", [&] {
+        SQLite::Statement& q = Interrogazione(st, *s.lavoro, sql);
+        q.bind(1, p);
+        for (size_t i = 0; i < testi.size(); ++i)
+            q.bind(static_cast<int>(i + 2), testi[i]);
+        while (q.executeStep())
+            candidati.push_back(LeggiCandidato(q));
+    });
+    if (!candidati.empty())
+        return candidati;
+
+    ripiego = true;
+    if (!s.riferimento)
+        return candidati;
+    const int mese = st.mese;
+    Passo("candidati di ripiego", [&] {
+        SQLite::Statement& q = Interrogazione(
+            st, *s.riferimento,
+            std::string("SELECT ") + kCampi + ", 0 FROM alimenti WHERE " + colonna +
+                " = ? AND posizionetre <> 999 AND CodiceAlimento BETWEEN ? AND ? AND surichiesta <> 'S' "
+                "AND ((InizioStagione <= ? AND FineStagione >= ?) OR (InizioStagione <= ? AND FineStagione >= ?)) "
+                "ORDER BY rowid");
+        q.bind(1, p);
+        q.bind(2, prefisso + "00");
+        q.bind(3, prefisso + "99");
+        q.bind(4, mese + 12);
+        q.bind(5, mese + 12);
+        q.bind(6, mese);
+        q.bind(7, mese);
+        while (q.executeStep())
+            candidati.push_back(LeggiCandidato(q));
+    });
+    // The patient's exclusions still hold.
+    std::vector<std::string> esclusi;
+    Passo("esclusioni", [&] {
+        SQLite::Statement& q = Interrogazione(st, *s.lavoro, "SELECT CodiceAlimento FROM esclusioni");
+        while (q.executeStep())
+            esclusi.push_back(q.getColumn(0).getString());
+    });
+    candidati.erase(std::remove_if(candidati.begin(), candidati.end(),
+                                   [&](const Candidato& c) {
+                                       return std::find(esclusi.begin(), esclusi.end(), c.codice) != esclusi.end();
+                                   }),
+                    candidati.end());
+    for (auto& c : candidati)
+        ApplicaRiduzioni(s, c.codice, c.minimo, c.massimo);
+    return candidati;
+}
+
+} // namespace
+
 std::vector<Candidato> Pianificatore::Candidati(int slot, int cella, TipoScelta tipo, double glucidiPasti, bool& ripiego)
 {
     ripiego = false;
@@ -131,55 +193,16 @@ std::vector<Candidato> Pianificatore::Candidati(int slot, int cella, TipoScelta 
     if (glucidiPasti < 230)
         sql += " AND CodiceAlimento <> 'CN55'";
     sql += " ORDER BY Frequenza, rowid";
-    Passo("candidati", [&] {
-        SQLite::Statement& q = Interrogazione(st, *s_.lavoro, sql);
-        q.bind(1, p);
-        for (size_t i = 0; i < testi.size(); ++i)
-            q.bind(static_cast<int>(i + 2), testi[i]);
-        while (q.executeStep())
-            candidati.push_back(LeggiCandidato(q));
-    });
-    if (!candidati.empty())
-        return candidati;
-
-    // Nothing available: the foods of the cell's category straight from the
-    // food table, in season and not excluded by the patient.
-    ripiego = true;
-    if (!s_.riferimento)
-        return candidati;
-    const int mese = st.mese;
-    Passo("candidati di ripiego", [&] {
-        SQLite::Statement& q = Interrogazione(
-            st, *s_.riferimento,
-            std::string("SELECT ") + kCampi + ", 0 FROM alimenti WHERE " + colonna +
-                " = ? AND posizionetre <> 999 AND CodiceAlimento BETWEEN ? AND ? AND surichiesta <> 'S' "
-                "AND ((InizioStagione <= ? AND FineStagione >= ?) OR (InizioStagione <= ? AND FineStagione >= ?)) "
-                "ORDER BY rowid");
-        q.bind(1, p);
-        q.bind(2, prefisso + "00");
-        q.bind(3, prefisso + "99");
-        q.bind(4, mese + 12);
-        q.bind(5, mese + 12);
-        q.bind(6, mese);
-        q.bind(7, mese);
-        while (q.executeStep())
-            candidati.push_back(LeggiCandidato(q));
-    });
-    // The patient's exclusions still hold.
-    std::vector<std::string> esclusi;
-    Passo("esclusioni", [&] {
-        SQLite::Statement& q = Interrogazione(st, *s_.lavoro, "SELECT CodiceAlimento FROM esclusioni");
-        while (q.executeStep())
-            esclusi.push_back(q.getColumn(0).getString());
-    });
-    candidati.erase(std::remove_if(candidati.begin(), candidati.end(),
-                                   [&](const Candidato& c) {
-                                       return std::find(esclusi.begin(), esclusi.end(), c.codice) != esclusi.end();
-                                   }),
-                    candidati.end());
-    for (auto& c : candidati)
-        ApplicaRiduzioni(s_, c.codice, c.minimo, c.massimo);
-    return candidati;
+    // The table changes only when a day is accepted: until then the same
+    // query gives the same foods, so the attempts of a day read them once.
+    std::string chiave = sql + '\x1f' + std::to_string(p) + '\x1f' + prefisso;
+    for (const auto& t : testi)
+        chiave += '\x1f' + t;
+    const auto [voce, nuova] = st.candidati.try_emplace(std::move(chiave));
+    if (nuova)
+        voce->second.first = Interroga(s_, st, sql, p, testi, colonna, prefisso, voce->second.second);
+    ripiego = voce->second.second;
+    return voce->second.first;
 }
 
 int Pianificatore::OrdineSecondi(int w) const

@@ -18,6 +18,9 @@ struct Pianificatore::Stato {
     std::vector<UsoCategoria> uso;
     std::vector<Correlazione> correlazioni;
     std::map<std::string, std::unique_ptr<SQLite::Statement>> query; // prepared once per run
+    // What a candidate query returned (and whether from the fallback), by query
+    // and parameters: the same until the usage counters change after a day.
+    std::map<std::string, std::pair<std::vector<Candidato>, bool>> candidati;
 
     // The week's pattern: content, inverted mark and the cell's own limits (70 cells).
     std::array<std::string, kCellePiano> cella{};
