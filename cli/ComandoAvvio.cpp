@@ -1,5 +1,6 @@
 #include "Comandi.h"
 #include "JsonStato.h"
+#include "SessioneCli.h"
 
 #include "core/app/Avvio.h"
 #include "core/app/Database.h"
@@ -24,9 +25,7 @@ int ComandoAvvio(Contesto& c)
 {
     if (!c.Posizionali({"--scambio"}).empty())
         throw ErroreUso{"avvio non accetta argomenti posizionali"};
-    IstanzaUnica istanza(c.cartella);
-    if (!istanza.Acquisita())
-        throw std::runtime_error("Alvora è già in uso in questa cartella");
+    const auto istanza = BloccaCartella(c.cartella);
 
     AvvisiRegistrati avvisi;
     Sessione s(c.cartella, avvisi);

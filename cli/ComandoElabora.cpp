@@ -1,5 +1,6 @@
 #include "Comandi.h"
 #include "JsonPaziente.h"
+#include "SessioneCli.h"
 
 #include "core/app/Avvio.h"
 #include "core/app/Database.h"
@@ -222,30 +223,20 @@ int ComandoElabora(Contesto& c)
     const int giorni = intero("--giorni", 14, 1, 40);
     const int mese = intero("--mese", 0, 1, 12);
     const auto seme = c.Opzione("--seme");
-    json dieta;
-    try {
-        dieta = json::parse(c.in);
-    } catch (const json::parse_error& e) {
-        throw std::runtime_error(std::string("JSON della dieta non valido: ") + e.what());
-    }
+    const json dieta = LeggiJson(c.in, "della dieta");
     if (!dieta.is_object())
         throw std::runtime_error("la dieta deve essere un oggetto JSON");
-    IstanzaUnica istanza(c.cartella);
-    if (!istanza.Acquisita())
-        throw std::runtime_error("Alvora è già in uso in questa cartella");
+    const auto istanza = BloccaCartella(c.cartella);
 
     const auto inizio = std::chrono::steady_clock::now();
     AvvisiSenzaUtente avvisi;
     Sessione s(c.cartella, avvisi);
-    SetDbDef(s);
-    PreparaSessione(s);
-    CaricaImpostazioni(s);
+    AvviaSessione(s);
     if (!s.lavoro || !s.riferimento)
         throw std::runtime_error("archivi dell'applicazione non disponibili");
     LeggiPaziente(dieta.value("paziente", json::object()), s);
     if (CalcoloApporti(s) != 0) {
-        for (const auto& m : avvisi.messaggi)
-            c.err << "alvora-cli: " << m.titolo << ": " << m.testo << '\n';
+        StampaMessaggi(avvisi, c.err);
         return 1;
     }
     PreparaPianoAlimentare(s);
@@ -269,8 +260,7 @@ int ComandoElabora(Contesto& c)
     const EsitoElaborazione esito = Pianificatore(s, avanzamento, opzioni).Elabora(giorni);
     if (esito != EsitoElaborazione::Completata) {
         c.err << "alvora-cli: " << Esito(esito) << '\n';
-        for (const auto& m : avvisi.messaggi)
-            c.err << "alvora-cli: " << m.titolo << ": " << m.testo << '\n';
+        StampaMessaggi(avvisi, c.err);
         return 1;
     }
     CreaDietaStampa(s);

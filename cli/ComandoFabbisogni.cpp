@@ -1,5 +1,6 @@
 #include "Comandi.h"
 #include "JsonPaziente.h"
+#include "SessioneCli.h"
 
 #include "core/app/Avvio.h"
 #include "core/app/Database.h"
@@ -23,26 +24,14 @@ int ComandoFabbisogni(Contesto& c)
 {
     if (!c.Posizionali({}).empty())
         throw ErroreUso{"fabbisogni legge il paziente dallo standard input"};
-    json paziente;
-    try {
-        paziente = json::parse(c.in);
-    } catch (const json::parse_error& e) {
-        throw std::runtime_error(std::string("JSON del paziente non valido: ") + e.what());
-    }
-    IstanzaUnica istanza(c.cartella);
-    if (!istanza.Acquisita())
-        throw std::runtime_error("Alvora è già in uso in questa cartella");
-
+    const json paziente = LeggiJson(c.in, "del paziente");
+    const auto istanza = BloccaCartella(c.cartella);
     AvvisiRegistrati avvisi;
     Sessione s(c.cartella, avvisi);
-    SetDbDef(s);
-    PreparaSessione(s);
-    CaricaImpostazioni(s);
+    AvviaSessione(s);
     LeggiPaziente(paziente, s);
-    const int esito = CalcoloApporti(s);
-    if (esito != 0) {
-        for (const auto& m : avvisi.messaggi)
-            c.err << "alvora-cli: " << m.titolo << ": " << m.testo << '\n';
+    if (CalcoloApporti(s) != 0) {
+        StampaMessaggi(avvisi, c.err);
         return 1;
     }
     c.out << JsonRecord(s).dump(2) << '\n';

@@ -1,5 +1,6 @@
 #include "Comandi.h"
 #include "JsonPaziente.h"
+#include "SessioneCli.h"
 
 #include "core/app/Avvio.h"
 #include "core/app/Database.h"
@@ -53,21 +54,11 @@ int ComandoVerifica(Contesto& c)
     std::transform(codice.begin(), codice.end(), codice.begin(), [](unsigned char ch) { return std::toupper(ch); });
     const int modo = LeggiModo(c.Opzione("--modo"));
 
-    json paziente;
-    try {
-        paziente = json::parse(c.in);
-    } catch (const json::parse_error& e) {
-        throw std::runtime_error(std::string("JSON del paziente non valido: ") + e.what());
-    }
-    IstanzaUnica istanza(c.cartella);
-    if (!istanza.Acquisita())
-        throw std::runtime_error("Alvora è già in uso in questa cartella");
-
+    const json paziente = LeggiJson(c.in, "del paziente");
+    const auto istanza = BloccaCartella(c.cartella);
     AvvisiRegistrati avvisi;
     Sessione s(c.cartella, avvisi);
-    SetDbDef(s);
-    PreparaSessione(s);
-    CaricaImpostazioni(s);
+    AvviaSessione(s);
     if (!s.riferimento || !AlimentoNoto(s, codice)) {
         c.err << "alvora-cli: alimento sconosciuto: " << codice << '\n';
         return 1;
