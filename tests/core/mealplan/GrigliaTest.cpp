@@ -84,7 +84,7 @@ TEST_F(GrigliaInSessione, RifiutoAlControlloRipristinaIlPrecedente)
 TEST_F(GrigliaInSessione, PiattoUnicoSvuotaLePortateSotto)
 {
     const std::string unico = prova::Colonna(*s.riferimento, "SELECT CodiceAlimento FROM alimenti WHERE "
-                                                              "substr(CodiceAlimento,1,2) = 'PP' AND posizioneuno = 1 "
+                                                              "substr(CodiceAlimento,1,2) = 'PU' AND posizioneuno = 1 "
                                                               "AND substr(CodiceAlimento,3,2) <> '00' LIMIT 1")
                                   .at(0);
     Scrivi(IndiceCella(1, 1, 2), "CF01");
