@@ -54,6 +54,7 @@ public:
     EsitoElaborazione Elabora(int giorni);
 
     // Pieces run on their own by the tests and the automatic start.
+    void LeggiSchema(); // the week's pattern from the grid and the bread and condiment settings
     TipoScelta TipoCella(int cella) const;
     std::vector<Candidato> Candidati(int slot, int cella, TipoScelta tipo, double glucidiPasti, bool& ripiego);
     int OrdineSecondi(int giornoSettimana) const; // the slot of the Secondo chosen first (2 or 6)
@@ -64,7 +65,6 @@ public:
 
 private:
     // Choosing (SceltaPortate.cpp, Scelta.cpp).
-    void LeggiSchema();
     bool Fattibile();
     bool ScegliSlot(int slot);             // false: no candidate at all, the run ends
     bool ScegliGiorno();

@@ -10,7 +10,7 @@
 #include "core/patient/CalcoloApporti.h"
 #include "core/ui/Avanzamento.h"
 #include "core/ui/Avvisi.h"
-#include "support/CartellaProva.h"
+#include "support/SessioneProva.h"
 #include "support/Interroga.h"
 
 #include <gtest/gtest.h>
@@ -20,24 +20,13 @@
 namespace alvora {
 namespace {
 
-// Nobody at the keyboard: every question of the planner is answered No (go on).
-class AvvisiSenzaUtente : public AvvisiRegistrati {
-public:
-    Risposta Mostra(std::string_view testo, std::string_view titolo, Icona icona, Pulsanti pulsanti) override
-    {
-        if (pulsanti == Pulsanti::SiNo)
-            Rispondi(Risposta::No);
-        return AvvisiRegistrati::Mostra(testo, titolo, icona, pulsanti);
-    }
-};
+using prova::AvvisiSenzaUtente;
 
 // A patient with her needs computed and a breakfast on every day, ready to plan.
-class Elaborazione : public ::testing::Test {
+class Elaborazione : public ::testing::Test, public prova::SessioneProva<AvvisiSenzaUtente> {
 protected:
-    Elaborazione() : s(cartella.percorso(), avvisi)
+    Elaborazione()
     {
-        SetDbDef(s);
-        PreparaSessione(s);
         CaricaImpostazioni(s);
         Paziente("F", "35", "60", "165", "MANTENIMENTO SENZA DIMAGRANTE");
     }
@@ -73,9 +62,6 @@ protected:
         o.mese = 1;
         return Pianificatore(s, av, o).Elabora(giorni);
     }
-    prova::CartellaProva cartella;
-    AvvisiSenzaUtente avvisi;
-    Sessione s;
 };
 
 TEST_F(Elaborazione, RifiutaSenzaColazioni)
@@ -103,6 +89,63 @@ TEST_F(Elaborazione, SettimanaBilanciata)
     }
     for (double scarto : scarti)
         EXPECT_LT(scarto / 14, 0.10);
+}
+
+TEST_F(Elaborazione, OrdineDeiSecondi)
+{
+    struct Caso {
+        const char *pranzo, *cena;
+        int primo; // slot chosen first: 2 lunch, 6 dinner
+    };
+    Avanzamento av;
+    for (const Caso& c : {Caso{"SI", "SI", 2}, Caso{"SI", "NO", 2}, Caso{"SI", "CF01", 6}, Caso{"NO", "SI", 6},
+                          Caso{"CF01", "SI", 2}, Caso{"CF00", "PF01", 6}, Caso{"PF01", "CF00", 2},
+                          Caso{"UV01", "PF01", 2}, Caso{"PF01", "FL01", 6}, Caso{"PF01", "CF01", 2}}) {
+        s.griglia.celle[7].testo = c.pranzo;  // Monday lunch Secondo
+        s.griglia.celle[35].testo = c.cena;   // Monday dinner Secondo
+        Pianificatore p(s, av);
+        p.LeggiSchema();
+        EXPECT_EQ(p.OrdineSecondi(1), c.primo) << c.pranzo << " / " << c.cena;
+    }
+}
+
+TEST_F(Elaborazione, TipiDiScelta)
+{
+    Avanzamento av;
+    struct Caso {
+        const char* testo;
+        bool invertita;
+        TipoScelta tipo;
+    };
+    for (const Caso& c : {Caso{"", false, SceltaLibera}, Caso{"SI", false, SceltaLibera}, Caso{"NO", false, NessunAlimento},
+                          Caso{"PA00", false, DellaCategoria}, Caso{"PA01", false, Fisso},
+                          Caso{"PA00", true, FuoriCategoria}, Caso{"PA01", true, TranneQuesto}}) {
+        s.griglia.celle[0].testo = c.testo;
+        s.griglia.celle[0].invertita = c.invertita;
+        Pianificatore p(s, av);
+        p.LeggiSchema();
+        EXPECT_EQ(p.TipoCella(0), c.tipo) << c.testo << ' ' << c.invertita;
+    }
+}
+
+TEST(GiorniDaElaborare, Validazione)
+{
+    struct Caso {
+        const char* testo;
+        std::optional<int> giorni;
+        const char* messaggio;
+    };
+    for (const Caso& c : {Caso{"40", 40, ""}, Caso{"1", 1, ""},
+                          Caso{"0", std::nullopt, "Il numero di giorni da elaborare deve essere compresso nell'intervallo 1 - 40"},
+                          Caso{"41", std::nullopt, "Il numero di giorni da elaborare deve essere compresso nell'intervallo 1 - 40"},
+                          Caso{"abc", std::nullopt, "Giorni di elaborazione non corrispondenti"}}) {
+        AvvisiRegistrati avvisi;
+        EXPECT_EQ(ControllaGiorni(c.testo, avvisi), c.giorni) << c.testo;
+        EXPECT_EQ(avvisi.messaggi.empty() ? std::string() : avvisi.messaggi[0].testo, c.messaggio) << c.testo;
+        if (!avvisi.messaggi.empty()) {
+            EXPECT_EQ(avvisi.messaggi[0].titolo, "Tavolario");
+        }
+    }
 }
 
 TEST(TestoGiorno, Settimane)
