@@ -5,8 +5,6 @@
 //
 // The working store lives in a temporary copy of the application folder
 // (TMPDIR decides where); AutoPlan and the patient's setup are not timed.
-#include "core/app/Avvio.h"
-#include "core/app/Database.h"
 #include "core/app/Impostazioni.h"
 #include "core/app/Sessione.h"
 #include "core/genio/AutoPlan.h"
@@ -16,7 +14,7 @@
 #include "core/patient/CalcoloApporti.h"
 #include "core/ui/Avanzamento.h"
 #include "core/ui/Avvisi.h"
-#include "support/CartellaProva.h"
+#include "support/SessioneProva.h"
 
 #include <SQLiteCpp/Statement.h>
 #include <benchmark/benchmark.h>
@@ -32,37 +30,30 @@ namespace {
 constexpr int kGiorni = 40;
 
 struct Caso {
-    const char* nome;
-    const char* sesso;
-    const char* eta;
-    const char* peso;
-    const char* altezza;
-    const char* dieta;
-    std::vector<RigaPatologia> patologie{};
-    double creatinina = 0;
-    std::vector<std::pair<const char*, double>> colazione{}, merenda{};
+    prova::SchedaPaziente paziente;
+    prova::Pasto colazione{}, merenda{};
     std::vector<const char*> esclusioni{};
     bool pastiLiberi = false; // Saturday dinner and Sunday lunch
 };
 
 const std::vector<Caso> kCasi{
-    {.nome = "senza_patologie", .sesso = "F", .eta = "32", .peso = "58", .altezza = "165",
-     .dieta = "MANTENIMENTO SENZA DIMAGRANTE",
+    {.paziente = {.nome = "senza_patologie", .sesso = "F", .eta = "32", .peso = "58", .altezza = "165",
+                  .attivita = "Leggera", .dieta = "MANTENIMENTO SENZA DIMAGRANTE"},
      .colazione = {{"LT01", 200}, {"PN04", 40}, {"SP18", 25}, {"SP02", 10}},
      .merenda = {{"SF03", 200}, {"DO06", 30}}},
-    {.nome = "renale", .sesso = "F", .eta = "67", .peso = "62", .altezza = "160",
-     .dieta = "MANTENIMENTO SENZA DIMAGRANTE",
-     .patologie = {{"INSUFFICIENZA RENALE", "H"}}, .creatinina = 2.0,
+    {.paziente = {.nome = "renale", .sesso = "F", .eta = "67", .peso = "62", .altezza = "160",
+                  .attivita = "Leggera", .dieta = "MANTENIMENTO SENZA DIMAGRANTE",
+                  .patologie = {{"INSUFFICIENZA RENALE", "H"}}, .creatinina = 2.0},
      .colazione = {{"BV25", 200}, {"PN06", 30}, {"SP18", 30}, {"SP02", 10}},
      .merenda = {{"SF02", 200}, {"FF01", 150}}},
-    {.nome = "celiaca_con_esclusioni", .sesso = "F", .eta = "28", .peso = "56", .altezza = "163",
-     .dieta = "MANTENIMENTO SENZA DIMAGRANTE",
-     .patologie = {{"CELIACHIA", ""}},
+    {.paziente = {.nome = "celiaca_con_esclusioni", .sesso = "F", .eta = "28", .peso = "56", .altezza = "163",
+                  .attivita = "Leggera", .dieta = "MANTENIMENTO SENZA DIMAGRANTE",
+                  .patologie = {{"CELIACHIA", ""}}},
      .colazione = {{"LT01", 200}, {"PN06", 30}, {"SP18", 25}, {"SP02", 10}},
      .merenda = {{"LT17", 125}, {"SF09", 150}},
      .esclusioni = {"CF19", "CC07", "PF08", "FL29"}},
-    {.nome = "pasti_liberi", .sesso = "M", .eta = "51", .peso = "82", .altezza = "175",
-     .dieta = "MANTENIMENTO SENZA DIMAGRANTE",
+    {.paziente = {.nome = "pasti_liberi", .sesso = "M", .eta = "51", .peso = "82", .altezza = "175",
+                  .attivita = "Leggera", .dieta = "MANTENIMENTO SENZA DIMAGRANTE"},
      .colazione = {{"LT01", 250}, {"PN04", 40}, {"SP18", 25}, {"SP02", 10}},
      .merenda = {{"SF06", 200}, {"DO06", 40}},
      .pastiLiberi = true},
@@ -79,36 +70,19 @@ public:
 };
 
 // A patient ready to elaborate: needs computed, other meals, week pattern.
-class Banco {
+class Banco : private prova::SessioneProva<SenzaUtente> {
 public:
-    explicit Banco(const Caso& c) : s(cartella.percorso(), avvisi)
+    explicit Banco(const Caso& c)
     {
-        SetDbDef(s);
-        PreparaSessione(s);
         CaricaImpostazioni(s);
-        ModuloPaziente& m = s.modulo;
-        m.Nome = c.nome;
-        m.Sesso = c.sesso;
-        m.Eta = c.eta;
-        m.Peso = c.peso;
-        m.Altezza = c.altezza;
-        m.Struttura = "NORMALE";
-        m.Attivita = "Leggera";
-        m.TipoDieta = c.dieta;
-        m.Patologie = c.patologie;
-        s.stato.Creatinemia = c.creatinina;
-        if (CalcoloApporti(s) != 0)
+        if (prova::CompilaPaziente(s, c.paziente) != 0)
             return;
         PreparaPianoAlimentare(s);
         for (int g = 0; g < 7; ++g) {
-            Inserisci(g, Colazione, c.colazione);
-            Inserisci(g, MerendaAP, c.merenda);
+            prova::InserisciPasto(s, g, Colazione, c.colazione);
+            prova::InserisciPasto(s, g, MerendaAP, c.merenda);
         }
-        for (const char* codice : c.esclusioni) {
-            SQLite::Statement q(*s.lavoro, "INSERT INTO esclusioni (CodiceAlimento) VALUES (?)");
-            q.bind(1, codice);
-            q.exec();
-        }
+        prova::InserisciEsclusioni(s, c.esclusioni);
         if (c.pastiLiberi) {
             s.stato.PastiAbilitati[5][Cena] = false;
             s.stato.PastiAbilitati[6][Pranzo] = false;
@@ -130,23 +104,6 @@ public:
     }
 
     bool pronto = false;
-
-private:
-    void Inserisci(int giorno, int pasto, const std::vector<std::pair<const char*, double>>& voci)
-    {
-        for (const auto& [codice, grammi] : voci) {
-            SQLite::Statement q(*s.lavoro, "INSERT INTO " + TabellaAltroPasto(giorno, pasto) +
-                                               " (codicealimento, quantita) VALUES (?, ?)");
-            q.bind(1, codice);
-            q.bind(2, grammi);
-            q.exec();
-        }
-        CaricaPastoGiorno(s, giorno, pasto);
-    }
-
-    prova::CartellaProva cartella;
-    SenzaUtente avvisi;
-    Sessione s;
 };
 
 void Elaborazione(benchmark::State& state, const Caso& caso)
@@ -178,7 +135,8 @@ void Elaborazione(benchmark::State& state, const Caso& caso)
 int main(int argc, char** argv)
 {
     for (const alvora::Caso& caso : alvora::kCasi)
-        benchmark::RegisterBenchmark((std::string("Elaborazione40/") + caso.nome).c_str(), alvora::Elaborazione, caso)
+        benchmark::RegisterBenchmark((std::string("Elaborazione40/") + caso.paziente.nome).c_str(),
+                                     alvora::Elaborazione, caso)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
     benchmark::Initialize(&argc, argv);

@@ -2,6 +2,8 @@
 // are available.
 #include "gui/app/WinAlvora.h"
 
+#include "gui/ui/ProssimaVersione.h"
+
 #include <QAction>
 #include <QIcon>
 #include <QMenuBar>
@@ -14,8 +16,6 @@
 namespace alvora {
 
 namespace {
-
-const char* const kProssimaVersione = "Disponibile in una prossima versione";
 
 struct Voce {
     Comando comando;

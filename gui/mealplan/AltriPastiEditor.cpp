@@ -7,7 +7,7 @@
 #include "core/ui/Formati.h"
 #include "gui/app/WinAlvora.h"
 #include "gui/mealplan/Campi.h"
-#include "gui/mealplan/ProssimaVersione.h"
+#include "gui/ui/ProssimaVersione.h"
 #include "gui/ui/Titolo.h"
 
 #include <QFocusEvent>

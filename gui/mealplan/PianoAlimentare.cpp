@@ -7,8 +7,9 @@
 #include "core/mealplan/Griglia.h"
 #include "gui/app/WinAlvora.h"
 #include "gui/mealplan/GrigliaPiano.h"
-#include "gui/mealplan/ProssimaVersione.h"
 #include "gui/ui/CursoreAttesa.h"
+#include "gui/ui/FinestraMdi.h"
+#include "gui/ui/ProssimaVersione.h"
 #include "gui/ui/Risorse.h"
 #include "gui/ui/Titolo.h"
 
@@ -23,7 +24,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QShortcut>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -92,12 +92,7 @@ PianoAlimentare::PianoAlimentare(WinAlvora& principale)
     riga->addWidget(griglia_, 1);
     riga->addWidget(CreaLato());
 
-    auto* scorrimento = new QScrollArea;
-    scorrimento->setObjectName("Scorrimento");
-    scorrimento->setWidgetResizable(true);
-    scorrimento->setFrameShape(QFrame::NoFrame);
-    scorrimento->setWidget(fondo);
-    setCentralWidget(scorrimento);
+    FondoScorrevole(this, fondo);
 
     CreaComandi();
     connect(griglia_, &GrigliaPiano::comando, this, [this] { StopWarning(); });
@@ -225,10 +220,7 @@ void PianoAlimentare::CreaComandi()
 
 PianoAlimentare* PianoAlimentare::Aperta(WinAlvora& principale)
 {
-    for (QMdiSubWindow* finestra : principale.areaMdi()->subWindowList())
-        if (auto* piano = qobject_cast<PianoAlimentare*>(finestra->widget()))
-            return piano;
-    return nullptr;
+    return FinestraAperta<PianoAlimentare>(principale.areaMdi());
 }
 
 PianoAlimentare* PianoAlimentare::Mostra(WinAlvora& principale)
@@ -236,18 +228,12 @@ PianoAlimentare* PianoAlimentare::Mostra(WinAlvora& principale)
     PianoAlimentare* piano = Aperta(principale);
     if (!piano) {
         piano = new PianoAlimentare(principale);
-        // Always maximised: a close box, and a window menu that only goes back
-        // (without a window menu Qt puts no close box beside the menus).
-        QMdiSubWindow* contenitore = principale.areaMdi()->addSubWindow(
-            piano, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                       Qt::WindowCloseButtonHint);
-        contenitore->setObjectName("FinestraPianoAlimentare");
-        contenitore->setWindowIcon(piano->windowIcon());
-        auto* menuFinestra = new QMenu(contenitore);
-        QAction* chiudi = menuFinestra->addAction("Chi&udi");
+        // The window menu only goes back.
+        QMdiSubWindow* contenitore =
+            AggiungiMassimizzata(principale.areaMdi(), piano, "FinestraPianoAlimentare", piano->windowIcon());
+        QAction* chiudi = contenitore->systemMenu()->addAction("Chi&udi");
         chiudi->setObjectName("ChiudiFinestra");
         connect(chiudi, &QAction::triggered, piano, &PianoAlimentare::Ritorna);
-        contenitore->setSystemMenu(menuFinestra);
     }
     piano->Carica();
     piano->PrendiMenu();
@@ -291,29 +277,12 @@ void PianoAlimentare::MostraGriglia()
 // the diet-plan window's do.
 void PianoAlimentare::PrendiMenu()
 {
-    QMenuBar* barra = principale_.menuBar();
-    if (barraMenu_ == barra)
-        return;
-    barraMenu_ = barra;
-    for (QAction* voce : barra->actions())
-        if (voce->isVisible()) {
-            voce->setVisible(false);
-            menuNascosti_ << voce;
-        }
-    for (QMenu* menu : menu_)
-        barra->addMenu(menu);
+    prestito_.Prendi(principale_.menuBar(), menu_);
 }
 
 void PianoAlimentare::RestituisciMenu()
 {
-    if (!barraMenu_)
-        return;
-    for (QMenu* menu : menu_)
-        barraMenu_->removeAction(menu->menuAction());
-    for (QAction* voce : menuNascosti_)
-        voce->setVisible(true);
-    menuNascosti_.clear();
-    barraMenu_ = nullptr;
+    prestito_.Restituisci();
 }
 
 bool PianoAlimentare::PrimaDelComando()

@@ -1,4 +1,6 @@
 #pragma once
+#include "gui/ui/MenuPrestato.h"
+
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
@@ -6,7 +8,6 @@
 class QAction;
 class QLineEdit;
 class QMenu;
-class QMenuBar;
 
 namespace alvora {
 
@@ -80,8 +81,7 @@ private:
     QLineEdit* giorni_ = nullptr;
     QAction* dietaFamiliare_ = nullptr;
     QList<QMenu*> menu_;
-    QPointer<QMenuBar> barraMenu_;
-    QList<QAction*> menuNascosti_;
+    MenuPrestato prestito_;
     bool visualizzaDati_ = false;
 };
 

@@ -3,10 +3,10 @@
 #include "core/app/Sessione.h"
 #include "core/patient/PianoDietetico.h"
 #include "gui/patient/CampoPaziente.h"
+#include "gui/ui/PulsantiDialogo.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace alvora {
@@ -23,17 +23,7 @@ DialogoModName::DialogoModName(Sessione& sessione, const QString& nomeAttuale, Q
     auto* etichetta = new QLabel("Nome del paziente");
     etichetta->setBuddy(nome_);
 
-    auto* ok = new QPushButton("OK");
-    ok->setObjectName("OK");
-    ok->setDefault(true);
-    auto* annulla = new QPushButton("Annulla");
-    annulla->setObjectName("Annulla");
-    connect(ok, &QPushButton::clicked, this, &DialogoModName::accept);
-    connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
-    auto* pulsanti = new QHBoxLayout;
-    pulsanti->addStretch(1);
-    pulsanti->addWidget(ok);
-    pulsanti->addWidget(annulla);
+    auto* pulsanti = PulsantiDialogo(this);
 
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(18, 16, 18, 12);

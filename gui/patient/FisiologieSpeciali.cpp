@@ -2,13 +2,13 @@
 
 #include "core/app/Sessione.h"
 #include "core/patient/SceltaClinica.h"
+#include "gui/ui/PulsantiDialogo.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -91,17 +91,7 @@ FisiologieSpeciali::FisiologieSpeciali(Sessione& sessione, QWidget* genitore)
     a->addRow("Tipo di allattamento", tipoAllattamento_);
     a->addRow(notaTipo_);
 
-    auto* ok = new QPushButton("OK");
-    ok->setObjectName("OK");
-    ok->setDefault(true);
-    auto* annulla = new QPushButton("Annulla");
-    annulla->setObjectName("Annulla");
-    connect(ok, &QPushButton::clicked, this, &FisiologieSpeciali::accept);
-    connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
-    auto* pulsanti = new QHBoxLayout;
-    pulsanti->addStretch(1);
-    pulsanti->addWidget(ok);
-    pulsanti->addWidget(annulla);
+    auto* pulsanti = PulsantiDialogo(this);
 
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(18, 16, 18, 12);

@@ -9,6 +9,7 @@
 #include "gui/patient/Auspic.h"
 #include "gui/patient/CampoPaziente.h"
 #include "gui/ui/CursoreAttesa.h"
+#include "gui/ui/FinestraMdi.h"
 #include "gui/ui/Risorse.h"
 #include "gui/ui/Titolo.h"
 
@@ -19,7 +20,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QStatusBar>
 
 namespace alvora {
@@ -55,12 +55,7 @@ PianoDie::PianoDie(WinAlvora& principale)
     verticale->addLayout(orizzontale);
     verticale->addStretch(2);
 
-    auto* scorrimento = new QScrollArea;
-    scorrimento->setObjectName("Scorrimento");
-    scorrimento->setWidgetResizable(true);
-    scorrimento->setFrameShape(QFrame::NoFrame);
-    scorrimento->setWidget(fondo);
-    setCentralWidget(scorrimento);
+    FondoScorrevole(this, fondo);
 
     CreaComandi();
     CollegaCampi();
@@ -159,10 +154,7 @@ void PianoDie::OrdineTabulazione()
 
 PianoDie* PianoDie::Aperta(WinAlvora& principale)
 {
-    for (QMdiSubWindow* finestra : principale.areaMdi()->subWindowList())
-        if (auto* piano = qobject_cast<PianoDie*>(finestra->widget()))
-            return piano;
-    return nullptr;
+    return FinestraAperta<PianoDie>(principale.areaMdi());
 }
 
 PianoDie* PianoDie::Mostra(WinAlvora& principale, AperturaPiano apertura)
@@ -170,15 +162,10 @@ PianoDie* PianoDie::Mostra(WinAlvora& principale, AperturaPiano apertura)
     PianoDie* piano = Aperta(principale);
     if (!piano) {
         piano = new PianoDie(principale);
-        // Always maximised: a close box, and a window menu that only closes.
-        QMdiSubWindow* contenitore = principale.areaMdi()->addSubWindow(
-            piano, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                       Qt::WindowCloseButtonHint);
-        contenitore->setObjectName("FinestraPianoDie");
-        contenitore->setWindowIcon(QIcon(":/risorse/alvora.png"));
-        auto* menuFinestra = new QMenu(contenitore);
-        menuFinestra->addAction(piano->findChild<QAction*>("Chiudi"));
-        contenitore->setSystemMenu(menuFinestra);
+        // The window menu only closes.
+        QMdiSubWindow* contenitore =
+            AggiungiMassimizzata(principale.areaMdi(), piano, "FinestraPianoDie", QIcon(":/risorse/alvora.png"));
+        contenitore->systemMenu()->addAction(piano->findChild<QAction*>("Chiudi"));
     }
     auto* contenitore = qobject_cast<QMdiSubWindow*>(piano->parentWidget());
     piano->Carica(apertura);
@@ -225,27 +212,12 @@ void PianoDie::Nota(const QString& testo)
 // its toolbar and status bar take the place of the main ones.
 void PianoDie::PrendiMenu()
 {
-    QMenuBar* barra = principale_.menuBar();
-    if (barraMenu_ == barra)
-        return;
-    barraMenu_ = barra;
-    for (QAction* voce : barra->actions())
-        if (voce->isVisible()) {
-            voce->setVisible(false);
-            menuNascosti_ << voce;
-        }
-    barra->addMenu(menu_);
+    prestito_.Prendi(principale_.menuBar(), {menu_});
 }
 
 void PianoDie::RestituisciMenu()
 {
-    if (!barraMenu_)
-        return;
-    barraMenu_->removeAction(menu_->menuAction());
-    for (QAction* voce : menuNascosti_)
-        voce->setVisible(true);
-    menuNascosti_.clear();
-    barraMenu_ = nullptr;
+    prestito_.Restituisci();
 }
 
 void PianoDie::closeEvent(QCloseEvent* evento)

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/patient/CalcoloApporti.h"
 #include "gui/app/FinestreDieta.h"
+#include "gui/ui/MenuPrestato.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -12,7 +13,6 @@ class QComboBox;
 class QLabel;
 class QListWidget;
 class QMenu;
-class QMenuBar;
 class QPushButton;
 class QTableWidget;
 
@@ -132,8 +132,7 @@ private:
     QPointer<Auspic> auspic_;
 
     QMenu* menu_ = nullptr;
-    QPointer<QMenuBar> barraMenu_;
-    QList<QAction*> menuNascosti_;
+    MenuPrestato prestito_;
 };
 
 } // namespace alvora

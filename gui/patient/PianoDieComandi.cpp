@@ -15,6 +15,7 @@
 #include "gui/patient/RegSpec.h"
 #include "gui/patient/SceltaPatologie.h"
 #include "gui/ui/CursoreAttesa.h"
+#include "gui/ui/ProssimaVersione.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -31,8 +32,6 @@
 namespace alvora {
 
 namespace {
-
-const char* const kProssimaVersione = "Disponibile in una prossima versione";
 
 struct ComandoPiano {
     const char* nome;

@@ -1,10 +1,10 @@
 #include "gui/patient/RegSpec.h"
 
 #include "core/app/Sessione.h"
+#include "gui/ui/PulsantiDialogo.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <array>
@@ -45,17 +45,7 @@ RegSpec::RegSpec(Sessione& sessione, QWidget* genitore)
         connect(casella, &QCheckBox::clicked, this, [this, flag](bool si) { s_.stato.*flag = si ? 'S' : 'N'; });
         l->addWidget(casella);
     }
-    auto* conferma = new QPushButton("Conferma");
-    conferma->setObjectName("Conferma");
-    conferma->setDefault(true);
-    auto* annulla = new QPushButton("Annulla");
-    annulla->setObjectName("Annulla");
-    connect(conferma, &QPushButton::clicked, this, &QDialog::accept);
-    connect(annulla, &QPushButton::clicked, this, &RegSpec::reject);
-    auto* pulsanti = new QHBoxLayout;
-    pulsanti->addStretch(1);
-    pulsanti->addWidget(conferma);
-    pulsanti->addWidget(annulla);
+    auto* pulsanti = PulsantiDialogo(this, "Conferma");
     l->addSpacing(8);
     l->addLayout(pulsanti);
 }

@@ -2,6 +2,7 @@
 
 #include "core/app/Sessione.h"
 #include "core/store/Passo.h"
+#include "gui/ui/PulsantiDialogo.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -102,15 +103,7 @@ SceltaPatologie::SceltaPatologie(Sessione& sessione, QWidget* genitore) : QDialo
     alto->addWidget(CreaCatalogo(), 1);
     alto->addWidget(CreaScelte(), 1);
 
-    auto* ok = Pulsante("OK", "OK");
-    ok->setDefault(true);
-    auto* annulla = Pulsante("Annulla", "Annulla");
-    connect(ok, &QPushButton::clicked, this, &SceltaPatologie::accept);
-    connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
-    auto* pulsanti = new QHBoxLayout;
-    pulsanti->addStretch(1);
-    pulsanti->addWidget(ok);
-    pulsanti->addWidget(annulla);
+    auto* pulsanti = PulsantiDialogo(this);
 
     auto* l = new QVBoxLayout(this);
     l->addLayout(alto, 1);

@@ -1,10 +1,8 @@
-#include "core/app/Avvio.h"
-#include "core/app/Database.h"
 #include "core/app/Sessione.h"
 #include "core/foodtools/Ricerca.h"
 #include "core/mealplan/Griglia.h"
 #include "core/ui/Avvisi.h"
-#include "support/CartellaProva.h"
+#include "support/SessioneProva.h"
 
 #include <gtest/gtest.h>
 
@@ -21,11 +19,9 @@ TEST(Ricerca, Caption)
 
 TEST(Ricerca, ElenchiPerPosizioneEScelta)
 {
-    prova::CartellaProva cartella;
-    AvvisiRegistrati avvisi;
-    Sessione s(cartella.percorso(), avvisi);
-    SetDbDef(s);
-    PreparaSessione(s);
+    prova::SessioneProva<> aperta;
+    Sessione& s = aperta.s;
+    AvvisiRegistrati& avvisi = aperta.avvisi;
 
     const auto categorie = CategorieRicerca(s, PosizioneCella(30));
     ASSERT_FALSE(categorie.empty());

@@ -1,10 +1,8 @@
-#include "core/app/Avvio.h"
-#include "core/app/Database.h"
 #include "core/app/Sessione.h"
 #include "core/genio/Disponibili.h"
 #include "core/store/Database.h"
 #include "core/ui/Avvisi.h"
-#include "support/CartellaProva.h"
+#include "support/SessioneProva.h"
 
 #include <SQLiteCpp/Statement.h>
 #include <gtest/gtest.h>
@@ -15,36 +13,15 @@ namespace alvora {
 namespace {
 
 // A session whose association tables hold only the rows of each test.
-class Disponibili : public ::testing::Test {
+class Disponibili : public ::testing::Test, public prova::SessioneProva<> {
 protected:
-    Disponibili() : s(cartella.percorso(), avvisi)
+    Disponibili()
     {
-        SetDbDef(s);
-        PreparaSessione(s);
         s.riferimento->exec("DELETE FROM alimentipatologia; DELETE FROM riduzionixpatologie;");
         s.stato.CalorieTotali = 1800;
         s.stato.Sesso = "M";
         s.stato.Eta = 40;
         s.stato.CodiceTipoDieta = 2;
-    }
-    void Riga(int codice, const char* alimento, const char* tipo = "E")
-    {
-        SQLite::Statement q(*s.riferimento, "INSERT INTO alimentipatologia (codpatologia, CodiceAlimento, "
-                                            "tipotrattamento) VALUES (?, ?, ?)");
-        q.bind(1, codice);
-        q.bind(2, alimento);
-        q.bind(3, tipo);
-        q.exec();
-    }
-    void Riduzione(int codice, const char* alimento, double minimo, double massimo)
-    {
-        SQLite::Statement q(*s.riferimento, "INSERT INTO riduzionixpatologie (codicepatologia, CodiceAlimento, "
-                                            "grammimin, grammimax) VALUES (?, ?, ?, ?)");
-        q.bind(1, codice);
-        q.bind(2, alimento);
-        q.bind(3, minimo);
-        q.bind(4, massimo);
-        q.exec();
     }
     void Patologie(const std::vector<int>& codici)
     {
@@ -109,10 +86,6 @@ protected:
         q.executeStep();
         return q.getColumn(0).getInt();
     }
-
-    prova::CartellaProva cartella;
-    AvvisiRegistrati avvisi;
-    Sessione s;
 };
 
 TEST_F(Disponibili, StagioneACavalloDellAnno)
@@ -153,7 +126,7 @@ TEST_F(Disponibili, PreferitoSuRichiestaFuoriStagioneEdEscluso)
     Stagione("PN35", 6, 7, "S");
     Lista("preferenze", "PN35");
     Lista("esclusioni", "PN35");
-    Riga(20, "PN35");
+    AlimentoPatologia(20, "PN35");
     Patologie({20});
     CostruisciDisponibili(s, 1);
     EXPECT_EQ(Righe("PN35"), 1);
@@ -180,10 +153,10 @@ TEST_F(Disponibili, PrescrizioneVinceLEsclusioneDellUtente)
 {
     Lista("esclusioni", "FF01");
     Lista("esclusioni", "CN00");
-    Riga(20, "FF01", "P");
-    Riga(20, "CN02", "P");
-    Riga(20, "PN30", "P"); // on request
-    Riga(21, "FF02", "P"); // not the patient's
+    AlimentoPatologia(20, "FF01", "P");
+    AlimentoPatologia(20, "CN02", "P");
+    AlimentoPatologia(20, "PN30", "P"); // on request
+    AlimentoPatologia(21, "FF02", "P"); // not the patient's
     Patologie({20});
     CostruisciDisponibili(s, 3);
     EXPECT_EQ(Righe("FF01"), 1);
@@ -207,8 +180,8 @@ TEST_F(Disponibili, PrescrizioneDiUnAlimentoGiaDisponibileLoRaddoppia)
 TEST_F(Disponibili, EsclusioneDiCategoriaToglieLIntervallo)
 {
     Lista("esclusioni", "CF00");
-    Riga(20, "PF00");
-    Riga(20, "FF01");
+    AlimentoPatologia(20, "PF00");
+    AlimentoPatologia(20, "FF01");
     Patologie({20});
     CostruisciDisponibili(s, 3);
     EXPECT_EQ(RighePrefisso("CF"), 0);
@@ -229,7 +202,7 @@ TEST_F(Disponibili, FasciaEnergeticaConZeroCompreso)
     const std::vector<Fascia> fasce{{505, "FF01"}, {500, "FF02"}, {506, "CN02"}, {501, "FL01"},
                                     {502, "UV01"}, {503, "PC01"}, {504, "CC01"}};
     for (const Fascia& f : fasce)
-        Riga(f.codice, f.alimento);
+        AlimentoPatologia(f.codice, f.alimento);
     struct Caso {
         double calorie;
         int codice;
@@ -245,14 +218,14 @@ TEST_F(Disponibili, FasciaEnergeticaConZeroCompreso)
 
 TEST_F(Disponibili, OpzioniTipoDiDietaECodiciPseudoPatologici)
 {
-    Riga(361, "FF01");
-    Riga(360, "FF02");
-    Riga(360, "PN30", "P");
-    Riga(359, "CN02");
-    Riga(362, "FL01");
-    Riga(363, "UV01");
-    Riga(11, "PC01");
-    Riga(351, "CC01"); // slimming diet
+    AlimentoPatologia(361, "FF01");
+    AlimentoPatologia(360, "FF02");
+    AlimentoPatologia(360, "PN30", "P");
+    AlimentoPatologia(359, "CN02");
+    AlimentoPatologia(362, "FL01");
+    AlimentoPatologia(363, "UV01");
+    AlimentoPatologia(11, "PC01");
+    AlimentoPatologia(351, "CC01"); // slimming diet
     s.stato.CodiceTipoDieta = 1;
     s.stato.DietaFastHard = s.stato.DietaFastSoft = 'S'; // both, unlike the insertion check
     CostruisciDisponibili(s, 3);
@@ -316,10 +289,10 @@ TEST_F(Disponibili, RegoleRenaliEGottaSuCarneEPesce)
 
 TEST_F(Disponibili, RiduzioniDellaPrimaPatologiaSoltanto)
 {
-    Riduzione(20, "FF01", 50, 0);   // a 0 keeps the food's own maximum
-    Riduzione(20, "CN02", 0, 90);
-    Riduzione(20, "PN35", 10, 20);  // not available: nothing to reduce
-    Riduzione(21, "FF02", 40, 60);  // second pathology with rows: not applied
+    RiduzionePatologia(20, "FF01", 50, 0);   // a 0 keeps the food's own maximum
+    RiduzionePatologia(20, "CN02", 0, 90);
+    RiduzionePatologia(20, "PN35", 10, 20);  // not available: nothing to reduce
+    RiduzionePatologia(21, "FF02", 40, 60);  // second pathology with rows: not applied
     Patologie({6, 20, 21});
     EXPECT_TRUE(CostruisciDisponibili(s, 3).riduzioneApplicata);
     EXPECT_EQ(Campo("FF01", "QTAMINIMA"), 50);
@@ -333,7 +306,7 @@ TEST_F(Disponibili, RiduzioniDellaPrimaPatologiaSoltanto)
 TEST_F(Disponibili, RiduzioneDellaPrimaPatologiaFermaLaRegolaRenale)
 {
     // With a reduction of the first pathology only that one is examined by the renal rules.
-    Riduzione(20, "FF01", 50, 0);
+    RiduzionePatologia(20, "FF01", 50, 0);
     Patologie({20, 84});
     s.stato.Creatinemia = 1;
     EXPECT_TRUE(CostruisciDisponibili(s, 3).riduzioneApplicata);
@@ -343,8 +316,8 @@ TEST_F(Disponibili, RiduzioneDellaPrimaPatologiaFermaLaRegolaRenale)
 
 TEST_F(Disponibili, AumentoDiPesoEAltoApportoEnergetico)
 {
-    Riduzione(5, "FF01", 150, 300);
-    Riduzione(261, "FF02", 130, 350);
+    RiduzionePatologia(5, "FF01", 150, 300);
+    RiduzionePatologia(261, "FF02", 130, 350);
     struct Caso {
         int eta, tipo;
         char cancro;

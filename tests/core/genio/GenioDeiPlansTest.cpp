@@ -1,12 +1,10 @@
-#include "core/app/Avvio.h"
-#include "core/app/Database.h"
 #include "core/app/Sessione.h"
 #include "core/genio/AutoPlan.h"
 #include "core/genio/GenioDeiPlans.h"
 #include "core/store/Database.h"
 #include "core/ui/Avanzamento.h"
 #include "core/ui/Avvisi.h"
-#include "support/CartellaProva.h"
+#include "support/SessioneProva.h"
 
 #include <SQLiteCpp/Statement.h>
 #include <gtest/gtest.h>
@@ -39,12 +37,10 @@ Giorno Atteso(int schema, int g, bool primoCena = false)
     return c;
 }
 
-class Genio : public ::testing::Test {
+class Genio : public ::testing::Test, public prova::SessioneProva<> {
 protected:
-    Genio() : s(cartella.percorso(), avvisi)
+    Genio()
     {
-        SetDbDef(s);
-        PreparaSessione(s);
         s.lavoro->exec("DELETE FROM alimentidisponibili");
         for (const char* alimento : {"CF01", "CC01", "PF01", "PC01", "FL01", "UV01", "FF01"})
             Disponibile(alimento);
@@ -75,10 +71,6 @@ protected:
             c[static_cast<size_t>(k)] = genio.Pasto(g, k);
         return c;
     }
-
-    prova::CartellaProva cartella;
-    AvvisiRegistrati avvisi;
-    Sessione s;
 };
 
 TEST_F(Genio, SchemiDalleFasceDiProtidi)
@@ -266,12 +258,10 @@ const std::string kPastiSecondari = "Il piano alimentare è stato elaborato.\r\n
                                     "colazione e gli eventuali pasti secondari (seconda colazione, merenda, bevande ed "
                                     "altri alimenti) in linea con gli apporti energetici della dieta.\r\n";
 
-class GenioAutoPlan : public ::testing::Test {
+class GenioAutoPlan : public ::testing::Test, public prova::SessioneProva<> {
 protected:
-    GenioAutoPlan() : s(cartella.percorso(), avvisi)
+    GenioAutoPlan()
     {
-        SetDbDef(s);
-        PreparaSessione(s);
         s.oggi = [] { return std::chrono::year_month_day{std::chrono::year{2026}, std::chrono::month{3},
                                                          std::chrono::day{9}}; };
         s.stato.CalorieTotali = 2000;
@@ -309,10 +299,6 @@ protected:
                 return false;
         return true;
     }
-
-    prova::CartellaProva cartella;
-    AvvisiRegistrati avvisi;
-    Sessione s;
 };
 
 TEST_F(GenioAutoPlan, ScriveLaGrigliaEDaIlConsiglio)

@@ -2,8 +2,6 @@
 // inside the windows it was accepted with, and the days must stay close to
 // the weekday targets on average. Then two single days that pin down how the
 // protein phase keeps its windows and lets new Secondi grow.
-#include "core/app/Avvio.h"
-#include "core/app/Database.h"
 #include "core/app/Impostazioni.h"
 #include "core/app/Sessione.h"
 #include "core/genio/AutoPlan.h"
@@ -14,7 +12,7 @@
 #include "core/patient/CalcoloApporti.h"
 #include "core/ui/Avanzamento.h"
 #include "core/ui/Avvisi.h"
-#include "support/CartellaProva.h"
+#include "support/SessioneProva.h"
 
 #include <SQLiteCpp/Statement.h>
 #include <gtest/gtest.h>
@@ -31,25 +29,13 @@
 namespace alvora {
 namespace {
 
-struct Voce {
-    const char* codice;
-    double grammi;
-};
-using Pasto = std::vector<Voce>;
+using prova::Pasto;
 
 // A patient as a dietitian would set her up: record, other meals composed
 // for her energy, and what makes her case particular.
 struct PazienteTipico {
-    const char* nome;
-    const char* sesso;
-    const char* eta;
-    const char* peso;
-    const char* altezza;
-    const char* attivita;
-    const char* dieta;
+    prova::SchedaPaziente scheda;
     double kcalMin, kcalMax; // the band of daily energy the case stands for
-    std::vector<RigaPatologia> patologie{};
-    double creatinina = 0;
     Pasto colazione{}, secondaColazione{}, merenda{};
     std::vector<const char*> esclusioni{};
     bool pastiLiberi = false;  // Saturday dinner and Sunday lunch left free
@@ -60,91 +46,94 @@ struct PazienteTipico {
 
 void PrintTo(const PazienteTipico& p, std::ostream* os)
 {
-    *os << p.nome;
+    *os << p.scheda.nome;
 }
 
 // Breakfasts rich in carbohydrate and snacks of juice, biscuits and fruit,
 // sized to the energy; larger needs get more sugar, honey and juice, as the
 // automatic pattern advises when the main meals would be left too much.
 const std::vector<PazienteTipico> kPazienti{
-    {.nome = "donna_dimagrante_1300",
-     .sesso = "F", .eta = "45", .peso = "78", .altezza = "162", .attivita = "Sedentaria", .dieta = "DIMAGRANTE",
+    {.scheda = {.nome = "donna_dimagrante_1300",
+                .sesso = "F", .eta = "45", .peso = "78", .altezza = "162", .attivita = "Sedentaria",
+                .dieta = "DIMAGRANTE"},
      .kcalMin = 1200, .kcalMax = 1500,
      .colazione = {{"LT14", 200}, {"PN04", 30}, {"SP18", 20}},
      .secondaColazione = {{"LT19", 125}},
      .merenda = {{"FF01", 150}},
      .seme = 11},
-    {.nome = "uomo_dimagrante_2000",
-     .sesso = "M", .eta = "42", .peso = "98", .altezza = "178", .attivita = "Leggera", .dieta = "DIMAGRANTE",
+    {.scheda = {.nome = "uomo_dimagrante_2000",
+                .sesso = "M", .eta = "42", .peso = "98", .altezza = "178", .attivita = "Leggera",
+                .dieta = "DIMAGRANTE"},
      .kcalMin = 1800, .kcalMax = 2200,
      .colazione = {{"LT01", 250}, {"PN04", 40}, {"SP18", 25}, {"SP02", 5}},
      .secondaColazione = {{"FF02", 150}},
      .merenda = {{"SF06", 200}, {"DO06", 20}},
      .seme = 12},
-    {.nome = "donna_mantenimento_1900",
-     .sesso = "F", .eta = "32", .peso = "58", .altezza = "165", .attivita = "Leggera",
-     .dieta = "MANTENIMENTO SENZA DIMAGRANTE",
+    {.scheda = {.nome = "donna_mantenimento_1900",
+                .sesso = "F", .eta = "32", .peso = "58", .altezza = "165", .attivita = "Leggera",
+                .dieta = "MANTENIMENTO SENZA DIMAGRANTE"},
      .kcalMin = 1700, .kcalMax = 2100,
      .colazione = {{"LT01", 200}, {"PN04", 40}, {"SP18", 25}, {"SP02", 10}},
      .merenda = {{"SF03", 200}, {"DO06", 30}},
      .seme = 13},
-    {.nome = "uomo_dopo_dimagrante_2600",
-     .sesso = "M", .eta = "36", .peso = "76", .altezza = "180", .attivita = "Moderata",
-     .dieta = "MANTENIMENTO DOPO DIMAGRANTE",
+    {.scheda = {.nome = "uomo_dopo_dimagrante_2600",
+                .sesso = "M", .eta = "36", .peso = "76", .altezza = "180", .attivita = "Moderata",
+                .dieta = "MANTENIMENTO DOPO DIMAGRANTE"},
      .kcalMin = 2400, .kcalMax = 2800,
      .colazione = {{"LT01", 250}, {"PN04", 50}, {"SP18", 30}, {"SP02", 10}},
      .secondaColazione = {{"LT17", 125}, {"FF04", 150}},
      .merenda = {{"SF06", 200}, {"DO06", 40}},
      .seme = 14},
-    {.nome = "uomo_attivo_3000",
-     .sesso = "M", .eta = "30", .peso = "77", .altezza = "182", .attivita = "Moderata",
-     .dieta = "MANTENIMENTO SENZA DIMAGRANTE",
+    {.scheda = {.nome = "uomo_attivo_3000",
+                .sesso = "M", .eta = "30", .peso = "77", .altezza = "182", .attivita = "Moderata",
+                .dieta = "MANTENIMENTO SENZA DIMAGRANTE"},
      .kcalMin = 2800, .kcalMax = 3100,
      .colazione = {{"LT01", 250}, {"PN04", 60}, {"SP18", 40}, {"SP02", 10}},
      .secondaColazione = {{"SF07", 200}, {"FF04", 150}, {"DO06", 30}},
      .merenda = {{"SF06", 250}, {"PN06", 30}, {"SP03", 20}, {"DO06", 30}},
      .seme = 15},
-    {.nome = "donna_ingrassante_2000",
-     .sesso = "F", .eta = "24", .peso = "47", .altezza = "165", .attivita = "Leggera", .dieta = "INGRASSANTE",
+    {.scheda = {.nome = "donna_ingrassante_2000",
+                .sesso = "F", .eta = "24", .peso = "47", .altezza = "165", .attivita = "Leggera",
+                .dieta = "INGRASSANTE"},
      .kcalMin = 1800, .kcalMax = 2200,
      .colazione = {{"LT01", 150}, {"PN04", 40}, {"SP18", 30}, {"SP03", 15}},
      .secondaColazione = {{"SF07", 200}, {"DO06", 30}},
      .merenda = {{"SF06", 200}, {"FF04", 150}},
      .seme = 20},
     // Little milk: protein and phosphorus go to the main meals.
-    {.nome = "donna_renale_1800",
-     .sesso = "F", .eta = "67", .peso = "62", .altezza = "160", .attivita = "Leggera",
-     .dieta = "MANTENIMENTO SENZA DIMAGRANTE",
+    {.scheda = {.nome = "donna_renale_1800",
+                .sesso = "F", .eta = "67", .peso = "62", .altezza = "160", .attivita = "Leggera",
+                .dieta = "MANTENIMENTO SENZA DIMAGRANTE",
+                .patologie = {{"INSUFFICIENZA RENALE", "H"}}, .creatinina = 2.0},
      .kcalMin = 1600, .kcalMax = 2000,
-     .patologie = {{"INSUFFICIENZA RENALE", "H"}}, .creatinina = 2.0,
      .colazione = {{"BV25", 200}, {"PN06", 30}, {"SP18", 30}, {"SP02", 10}},
      .merenda = {{"SF02", 200}, {"FF01", 150}},
      .pane = "PN35",
      .seme = 16},
     // Gluten-free: rice cakes instead of rusks.
-    {.nome = "donna_celiaca_1900",
-     .sesso = "F", .eta = "28", .peso = "56", .altezza = "163", .attivita = "Leggera",
-     .dieta = "MANTENIMENTO SENZA DIMAGRANTE",
+    {.scheda = {.nome = "donna_celiaca_1900",
+                .sesso = "F", .eta = "28", .peso = "56", .altezza = "163", .attivita = "Leggera",
+                .dieta = "MANTENIMENTO SENZA DIMAGRANTE",
+                .patologie = {{"CELIACHIA", ""}}},
      .kcalMin = 1700, .kcalMax = 2100,
-     .patologie = {{"CELIACHIA", ""}},
      .colazione = {{"LT01", 200}, {"PN06", 30}, {"SP18", 25}, {"SP02", 10}},
      .secondaColazione = {{"FF01", 150}},
      .merenda = {{"LT17", 125}, {"SF09", 150}},
      .esclusioni = {"CF19", "CC07", "PF08", "FL29"}, // offal, liver paté, squid, pecorino
      .pane = "PN30",
      .seme = 17},
-    {.nome = "uomo_pasti_liberi_2600",
-     .sesso = "M", .eta = "51", .peso = "82", .altezza = "175", .attivita = "Leggera",
-     .dieta = "MANTENIMENTO SENZA DIMAGRANTE",
+    {.scheda = {.nome = "uomo_pasti_liberi_2600",
+                .sesso = "M", .eta = "51", .peso = "82", .altezza = "175", .attivita = "Leggera",
+                .dieta = "MANTENIMENTO SENZA DIMAGRANTE"},
      .kcalMin = 2400, .kcalMax = 2800,
      .colazione = {{"LT01", 250}, {"PN04", 40}, {"SP18", 25}, {"SP02", 10}},
      .secondaColazione = {{"FF01", 150}},
      .merenda = {{"SF06", 200}, {"DO06", 40}},
      .pastiLiberi = true,
      .seme = 18},
-    {.nome = "donna_correlazione_1800",
-     .sesso = "F", .eta = "56", .peso = "64", .altezza = "160", .attivita = "Sedentaria",
-     .dieta = "MANTENIMENTO DOPO DIMAGRANTE",
+    {.scheda = {.nome = "donna_correlazione_1800",
+                .sesso = "F", .eta = "56", .peso = "64", .altezza = "160", .attivita = "Sedentaria",
+                .dieta = "MANTENIMENTO DOPO DIMAGRANTE"},
      .kcalMin = 1600, .kcalMax = 2000,
      .colazione = {{"LT01", 200}, {"PN04", 30}, {"SP18", 20}, {"SP02", 5}},
      .merenda = {{"LT19", 125}, {"FF02", 150}},
@@ -154,21 +143,7 @@ const std::vector<PazienteTipico> kPazienti{
 
 constexpr int kGiorni = 40;
 
-// Nobody at the keyboard: every question of the planner is answered No (go on).
-class AvvisiSenzaUtente : public AvvisiRegistrati {
-public:
-    Risposta Mostra(std::string_view testo, std::string_view titolo, Icona icona, Pulsanti pulsanti) override
-    {
-        if (pulsanti == Pulsanti::SiNo)
-            Rispondi(Risposta::No);
-        return AvvisiRegistrati::Mostra(testo, titolo, icona, pulsanti);
-    }
-    int Domande() const
-    {
-        return static_cast<int>(std::count_if(messaggi.begin(), messaggi.end(),
-                                              [](const Messaggio& m) { return m.pulsanti == Pulsanti::SiNo; }));
-    }
-};
+using prova::AvvisiSenzaUtente;
 
 double Percento(double valore, double obiettivo)
 {
@@ -176,47 +151,24 @@ double Percento(double valore, double obiettivo)
 }
 
 // A session with the settings of a new installation and a patient's needs.
-class Seduta {
+class Seduta : public prova::SessioneProva<AvvisiSenzaUtente> {
 protected:
-    Seduta() : s(cartella.percorso(), avvisi)
+    Seduta()
     {
         s.oggi = [] { return std::chrono::year_month_day{std::chrono::year{2026}, std::chrono::month{3}, std::chrono::day{9}}; };
-        SetDbDef(s);
-        PreparaSessione(s);
         CaricaImpostazioni(s);
         archivio.Carica(*s.riferimento);
     }
 
     // 0 when the needs were computed.
-    int Paziente(const PazienteTipico& p)
+    int Paziente(const prova::SchedaPaziente& p)
     {
-        ModuloPaziente& m = s.modulo;
-        m.Nome = p.nome;
-        m.Sesso = p.sesso;
-        m.Eta = p.eta;
-        m.Peso = p.peso;
-        m.Altezza = p.altezza;
-        m.Struttura = "NORMALE";
-        m.Attivita = p.attivita;
-        m.TipoDieta = p.dieta;
-        m.Patologie = p.patologie;
-        s.stato.Creatinemia = p.creatinina;
-        const int esito = CalcoloApporti(s);
+        const int esito = prova::CompilaPaziente(s, p);
         PreparaPianoAlimentare(s);
         return esito;
     }
 
-    void Inserisci(int giorno, int pasto, const Pasto& voci)
-    {
-        for (const Voce& v : voci) {
-            SQLite::Statement q(*s.lavoro, "INSERT INTO " + TabellaAltroPasto(giorno, pasto) +
-                                               " (codicealimento, quantita) VALUES (?, ?)");
-            q.bind(1, v.codice);
-            q.bind(2, v.grammi);
-            q.exec();
-        }
-        CaricaPastoGiorno(s, giorno, pasto);
-    }
+    void Inserisci(int giorno, int pasto, const Pasto& voci) { prova::InserisciPasto(s, giorno, pasto, voci); }
 
     EsitoElaborazione Elabora(int giorni, unsigned seme)
     {
@@ -260,9 +212,6 @@ protected:
                 -Percento(pasti.lipidi, g.lipidiAssegnabili - altri.lipidi)};
     }
 
-    prova::CartellaProva cartella;
-    AvvisiSenzaUtente avvisi;
-    Sessione s;
     ArchivioNutrienti archivio;
 };
 
@@ -298,17 +247,13 @@ protected:
 
     void Prepara(const PazienteTipico& p)
     {
-        ASSERT_EQ(Paziente(p), 0);
+        ASSERT_EQ(Paziente(p.scheda), 0);
         for (int g = 0; g < 7; ++g) {
             Inserisci(g, Colazione, p.colazione);
             Inserisci(g, SecondaColazioneAP, p.secondaColazione);
             Inserisci(g, MerendaAP, p.merenda);
         }
-        for (const char* codice : p.esclusioni) {
-            SQLite::Statement q(*s.lavoro, "INSERT INTO esclusioni (CodiceAlimento) VALUES (?)");
-            q.bind(1, codice);
-            q.exec();
-        }
+        prova::InserisciEsclusioni(s, p.esclusioni);
         if (p.correlazione)
             s.lavoro->exec("INSERT INTO correlazione (CodicePrincipale, DescrPrincipale, CodiceAssociato, DescrAssociato, "
                            "Quantita) VALUES ('PA00', 'PASTA', 'FL14', 'Formaggio parmigiano grattugiato', '10')");
@@ -407,12 +352,12 @@ TEST_P(PazientiTipici, QuarantaGiorniNelleFinestre)
     EXPECT_LT(cifre.scartoMedio[0], 10) << "protein";
     EXPECT_LT(cifre.scartoMedio[1], 10) << "carbohydrate";
     EXPECT_LT(cifre.scartoMedio[2], 10) << "fat";
-    Tabella()[p.nome] = cifre;
+    Tabella()[p.scheda.nome] = cifre;
 }
 
 std::string NomeCaso(const ::testing::TestParamInfo<PazienteTipico>& caso)
 {
-    return caso.param.nome;
+    return caso.param.scheda.nome;
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabella, PazientiTipici, ::testing::ValuesIn(kPazienti), NomeCaso);
@@ -424,7 +369,7 @@ protected:
     GiornoControllato()
     {
         EXPECT_EQ(Paziente({.nome = "controllo", .sesso = "F", .eta = "35", .peso = "60", .altezza = "165",
-                            .attivita = "Leggera", .dieta = "MANTENIMENTO SENZA DIMAGRANTE", .kcalMin = 0, .kcalMax = 0}),
+                            .attivita = "Leggera", .dieta = "MANTENIMENTO SENZA DIMAGRANTE"}),
                   0);
         for (int g = 0; g < 7; ++g)
             Inserisci(g, Colazione, {{"BV04", 200}});

@@ -1,5 +1,3 @@
-#include "core/app/Avvio.h"
-#include "core/app/Database.h"
 #include "core/app/Impostazioni.h"
 #include "core/app/Sessione.h"
 #include "core/genio/AutoPlan.h"

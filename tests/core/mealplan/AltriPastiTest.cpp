@@ -1,22 +1,18 @@
-#include "core/app/Avvio.h"
-#include "core/app/Database.h"
 #include "core/app/Sessione.h"
 #include "core/mealplan/AltriPasti.h"
 #include "core/ui/Avvisi.h"
-#include "support/CartellaProva.h"
 #include "support/Interroga.h"
+#include "support/SessioneProva.h"
 
 #include <gtest/gtest.h>
 
 namespace alvora {
 namespace {
 
-class AltriPastiInSessione : public ::testing::Test {
+class AltriPastiInSessione : public ::testing::Test, public prova::SessioneProva<> {
 protected:
-    AltriPastiInSessione() : s(cartella.percorso(), avvisi)
+    AltriPastiInSessione()
     {
-        SetDbDef(s);
-        PreparaSessione(s);
         s.riferimento->exec("DELETE FROM alimentipatologia");
         colazione = AlimentiDelPasto(s, Colazione);
     }
@@ -30,9 +26,6 @@ protected:
         q.executeStep();
         return {codice, q.getColumn(0).getDouble()};
     }
-    prova::CartellaProva cartella;
-    AvvisiRegistrati avvisi;
-    Sessione s;
     std::vector<std::pair<std::string, std::string>> colazione;
 };
 

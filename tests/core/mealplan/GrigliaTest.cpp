@@ -1,11 +1,9 @@
-#include "core/app/Avvio.h"
-#include "core/app/Database.h"
 #include "core/app/Sessione.h"
 #include "core/mealplan/Griglia.h"
 #include "core/mealplan/VerificaAlimento.h"
 #include "core/ui/Avvisi.h"
-#include "support/CartellaProva.h"
 #include "support/Interroga.h"
+#include "support/SessioneProva.h"
 
 #include <gtest/gtest.h>
 
@@ -29,12 +27,10 @@ TEST(Griglia, PosizioniEColonneDelle56Celle)
     EXPECT_EQ(ColonnaCella(55), "DomCenFrutta");
 }
 
-class GrigliaInSessione : public ::testing::Test {
+class GrigliaInSessione : public ::testing::Test, public prova::SessioneProva<> {
 protected:
-    GrigliaInSessione() : s(cartella.percorso(), avvisi)
+    GrigliaInSessione()
     {
-        SetDbDef(s);
-        PreparaSessione(s);
         s.riferimento->exec("DELETE FROM alimentipatologia");
     }
     EsitoCella Scrivi(int i, const std::string& testo)
@@ -43,9 +39,6 @@ protected:
         return ConfermaCella(s, g, i);
     }
     const CellaPiano& Cella(int i) const { return g.celle[static_cast<size_t>(i)]; }
-    prova::CartellaProva cartella;
-    AvvisiRegistrati avvisi;
-    Sessione s;
     GrigliaSettimanale g;
 };
 

@@ -1,8 +1,6 @@
 // What the plan shows of the other meals outside the editor: the foods of one
 // weekday with their quantity texts, the unit beside a food just entered, and
 // the quantity settings of a grid cell.
-#include "core/app/Avvio.h"
-#include "core/app/Database.h"
 #include "core/app/Sessione.h"
 #include "core/mealplan/AltriPasti.h"
 #include "core/mealplan/LimitiCella.h"
@@ -10,8 +8,8 @@
 #include "core/output/GetDescPasto.h"
 #include "core/ui/Avvisi.h"
 #include "core/ui/Formati.h"
-#include "support/CartellaProva.h"
 #include "support/Interroga.h"
+#include "support/SessioneProva.h"
 
 #include <SQLiteCpp/Statement.h>
 #include <gtest/gtest.h>
@@ -90,22 +88,14 @@ TEST(PastoDelGiorno, NomiDeiPasti)
         EXPECT_EQ(GetDescPasto(codice), testo) << codice;
 }
 
-class PastoDelGiornoInSessione : public ::testing::Test {
+class PastoDelGiornoInSessione : public ::testing::Test, public prova::SessioneProva<> {
 protected:
-    PastoDelGiornoInSessione() : s(cartella.percorso(), avvisi)
-    {
-        SetDbDef(s);
-        PreparaSessione(s);
-    }
     std::string Descrizione(const std::string& codice)
     {
         SQLite::Statement q(*s.riferimento, "SELECT DescrAlimento FROM alimenti WHERE CodiceAlimento = ?");
         q.bind(1, codice);
         return q.executeStep() ? q.getColumn(0).getString() : "";
     }
-    prova::CartellaProva cartella;
-    AvvisiRegistrati avvisi;
-    Sessione s;
 };
 
 TEST_F(PastoDelGiornoInSessione, AlimentiDiUnGiorno)

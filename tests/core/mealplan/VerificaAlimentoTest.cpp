@@ -1,9 +1,7 @@
-#include "core/app/Avvio.h"
-#include "core/app/Database.h"
 #include "core/app/Sessione.h"
 #include "core/mealplan/VerificaAlimento.h"
 #include "core/ui/Avvisi.h"
-#include "support/CartellaProva.h"
+#include "support/SessioneProva.h"
 
 #include <gtest/gtest.h>
 
@@ -11,32 +9,11 @@ namespace alvora {
 namespace {
 
 // A session whose association tables hold only the rows of each test.
-class Verifica : public ::testing::Test {
+class Verifica : public ::testing::Test, public prova::SessioneProva<> {
 protected:
-    Verifica() : s(cartella.percorso(), avvisi)
+    Verifica()
     {
-        SetDbDef(s);
-        PreparaSessione(s);
         s.riferimento->exec("DELETE FROM alimentipatologia; DELETE FROM riduzionixpatologie;");
-    }
-    void Riga(int codice, const char* alimento, const char* tipo = "E")
-    {
-        SQLite::Statement q(*s.riferimento, "INSERT INTO alimentipatologia (codpatologia, CodiceAlimento, "
-                                            "tipotrattamento) VALUES (?, ?, ?)");
-        q.bind(1, codice);
-        q.bind(2, alimento);
-        q.bind(3, tipo);
-        q.exec();
-    }
-    void Riduzione(int codice, const char* alimento, double minimo, double massimo)
-    {
-        SQLite::Statement q(*s.riferimento, "INSERT INTO riduzionixpatologie (codicepatologia, CodiceAlimento, "
-                                            "grammimin, grammimax) VALUES (?, ?, ?, ?)");
-        q.bind(1, codice);
-        q.bind(2, alimento);
-        q.bind(3, minimo);
-        q.bind(4, massimo);
-        q.exec();
     }
     void PatologiaMemorizzata(int codice)
     {
@@ -55,21 +32,17 @@ protected:
             *lostesso = LoStesso;
         return {answer, avvisi.messaggi.empty() ? "" : avvisi.messaggi.back().testo};
     }
-
-    prova::CartellaProva cartella;
-    AvvisiRegistrati avvisi;
-    Sessione s;
 };
 
 TEST_F(Verifica, OrdineDeiControlliECategorie)
 {
-    Riga(20, "SP00");   // diabetes: every sugar
-    Riga(258, "FL05");  // pregnancy: one cheese
-    Riga(361, "PI00");  // fast hard
-    Riga(360, "PP00");  // fast soft
-    Riga(505, "DO00");  // 2000 kcal and more
-    Riga(503, "FF01");  // 1200–1299 kcal
-    Riga(41, "PN01", "P"); // a prescription is no exclusion
+    AlimentoPatologia(20, "SP00");   // diabetes: every sugar
+    AlimentoPatologia(258, "FL05");  // pregnancy: one cheese
+    AlimentoPatologia(361, "PI00");  // fast hard
+    AlimentoPatologia(360, "PP00");  // fast soft
+    AlimentoPatologia(505, "DO00");  // 2000 kcal and more
+    AlimentoPatologia(503, "FF01");  // 1200–1299 kcal
+    AlimentoPatologia(41, "PN01", "P"); // a prescription is no exclusion
     s.stato.ListaFisiologie[0] = {258, "GRAVIDANZA"};
     s.stato.ListaPatologie[0] = {20, "DIABETE MELLITO"};
     s.stato.ListaPatologie[1] = {41, "CELIACHIA"};
@@ -108,8 +81,8 @@ TEST_F(Verifica, OrdineDeiControlliECategorie)
 
 TEST_F(Verifica, ModiERisposte)
 {
-    Riga(84, "PA00");
-    Riga(20, "FF00");
+    AlimentoPatologia(84, "PA00");
+    AlimentoPatologia(20, "FF00");
     s.stato.ListaPatologie[0] = {84, "INSUFFICIENZA RENALE"};
     s.stato.ListaPatologie[2] = {20, "DIABETE MELLITO"}; // after an empty slot: never read
 
@@ -158,8 +131,8 @@ TEST_F(Verifica, RiduzioniDellePorzioni)
         const char* alimento;
         double minimo, massimo;
     };
-    Riduzione(20, "CF03", 0, 150);  // diabetes: a lower maximum only (grammimin 0 keeps the minimum)
-    Riduzione(30, "PA01", 40, 0);
+    RiduzionePatologia(20, "CF03", 0, 150);  // diabetes: a lower maximum only (grammimin 0 keeps the minimum)
+    RiduzionePatologia(30, "PA01", 40, 0);
     for (const Caso& c : {
              Caso{{20}, 0, 0, "M", "CF03", 100, 150},
              Caso{{84}, 1.4, 0, "M", "CF03", 70, 200},
@@ -188,7 +161,7 @@ TEST_F(Verifica, RiduzioniDellePorzioni)
 
 TEST_F(Verifica, PorzioniPiuGrandiOltre2200KcalSalvoInGravidanza)
 {
-    Riduzione(261, "PA01", 90, 160);
+    RiduzionePatologia(261, "PA01", 90, 160);
     for (auto& giorno : s.stato.ApportiGiornalieri)
         giorno.Calorie = 2000;
     double minimo = 70, massimo = 120;

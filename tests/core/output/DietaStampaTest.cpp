@@ -1,13 +1,11 @@
 #include "core/output/DietaStampa.h"
 
-#include "core/app/Avvio.h"
-#include "core/app/Database.h"
 #include "core/app/Sessione.h"
 #include "core/store/Database.h"
 #include "core/ui/Avanzamento.h"
 #include "core/ui/Avvisi.h"
-#include "support/CartellaProva.h"
 #include "support/Interroga.h"
+#include "support/SessioneProva.h"
 
 #include <SQLiteCpp/Statement.h>
 #include <gtest/gtest.h>
@@ -44,12 +42,10 @@ struct RigaLetta {
     std::optional<int> priorita, cad;
 };
 
-class DietaStampa : public ::testing::Test {
+class DietaStampa : public ::testing::Test, public prova::SessioneProva<> {
 protected:
-    DietaStampa() : s(cartella.percorso(), avvisi)
+    DietaStampa()
     {
-        SetDbDef(s);
-        PreparaSessione(s);
         s.oggi = [] { return std::chrono::year_month_day{std::chrono::year{2026}, std::chrono::month{3},
                                                          std::chrono::day{9}}; };
         StatoDieta& st = s.stato;
@@ -149,10 +145,6 @@ protected:
         EXPECT_TRUE(q.executeStep()) << sql << " " << parametro;
         return q.getColumn(0).getDouble();
     }
-
-    prova::CartellaProva cartella;
-    AvvisiRegistrati avvisi;
-    Sessione s;
 };
 
 TEST_F(DietaStampa, TreGiorniPrimoFoglioDalPianoPoiDallaDistribuzione)

@@ -1,14 +1,12 @@
 // Option boxes, the desirable-activity answer, the "Calcola" precondition
 // and "Nuovo" of the diet-plan window.
-#include "core/app/Avvio.h"
-#include "core/app/Database.h"
 #include "core/app/Sessione.h"
 #include "core/patient/CalcoloApporti.h"
 #include "core/patient/CampiPianoDietetico.h"
 #include "core/patient/PianoDietetico.h"
 #include "core/store/Database.h"
 #include "core/ui/Avvisi.h"
-#include "support/CartellaProva.h"
+#include "support/SessioneProva.h"
 
 #include <gtest/gtest.h>
 
@@ -62,11 +60,8 @@ TEST(CampiPianoDietetico, CalcolaSoloConDatiPlausibili)
 
 TEST(CampiPianoDietetico, NuovoRicominciaIlPiano)
 {
-    prova::CartellaProva cartella;
-    AvvisiRegistrati avvisi;
-    Sessione s(cartella.percorso(), avvisi);
-    SetDbDef(s);
-    PreparaSessione(s);
+    prova::SessioneProva<> aperta;
+    Sessione& s = aperta.s;
     ModuloPaziente& m = s.modulo;
     m.Nome = "ROSSI ANNA";
     m.Eta = "35";

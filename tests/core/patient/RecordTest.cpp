@@ -1,5 +1,3 @@
-#include "core/app/Avvio.h"
-#include "core/app/Database.h"
 #include "core/app/Sessione.h"
 #include "core/patient/CalcoloApporti.h"
 #include "core/patient/ControlloScheda.h"
@@ -8,7 +6,7 @@
 #include "core/patient/Settimana.h"
 #include "core/store/Database.h"
 #include "core/ui/Avvisi.h"
-#include "support/CartellaProva.h"
+#include "support/SessioneProva.h"
 
 #include <SQLiteCpp/Statement.h>
 #include <gtest/gtest.h>
@@ -16,12 +14,10 @@
 namespace alvora {
 namespace {
 
-class Record : public ::testing::Test {
+class Record : public ::testing::Test, public prova::SessioneProva<> {
 protected:
-    Record() : s(cartella.percorso(), avvisi)
+    Record()
     {
-        SetDbDef(s);
-        PreparaSessione(s);
         s.oggi = [] { return std::chrono::year_month_day{std::chrono::year{2026}, std::chrono::month{3},
                                                          std::chrono::day{9}}; };
         ModuloPaziente& m = s.modulo;
@@ -40,9 +36,6 @@ protected:
         q.bind(1, nome);
         return q.executeStep() ? q.getColumn(0).getInt() : -1;
     }
-    prova::CartellaProva cartella;
-    AvvisiRegistrati avvisi;
-    Sessione s;
 };
 
 TEST_F(Record, ControlloSchedaNellOrdineDeiCampi)
