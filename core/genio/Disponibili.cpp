@@ -252,25 +252,8 @@ bool Costruzione::AltaEnergia(const std::vector<int>& patologie) const
 int Costruzione::RegolaRenale(int codice)
 {
     StatoDieta& st = s_.stato;
-    const double c = st.Creatinemia, u = st.AcidiUrici;
-    std::optional<double> minimo;
-    const char* pane = nullptr;
-    if (codice == 83 || codice == 84) {
-        minimo = c < 1.5 ? 70 : (c < 2.5 ? 60 : 40);
-        pane = "PN35";
-    } else if (codice == 79) {
-        if (c > 8)
-            minimo = 40;
-    } else if (codice == 74) {
-        const bool maschio = st.Sesso == "M";
-        const double soglia = maschio ? 7.2 : 6.8, sogliaAlta = maschio ? 8.5 : 8.1;
-        if (u > sogliaAlta)
-            minimo = 60;
-        else if (u > soglia)
-            minimo = 70;
-    } else if (codice == 41) {
-        pane = "PN30";
-    }
+    const std::optional<double> minimo = MinimoCarnePesce(codice, st);
+    const char* pane = codice == 83 || codice == 84 ? "PN35" : (codice == 41 ? "PN30" : nullptr);
     if (pane && st.PaneAutomatico == 'S') {
         st.PaneAutomatico = 'N';
         st.CodiceAlimentoPane = pane;

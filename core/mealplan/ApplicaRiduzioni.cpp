@@ -56,8 +56,9 @@ bool Sostituisci(const Riduzione& r, double& minimo, double& massimo)
     return sostituito;
 }
 
-// The minimum portion of meat and fish that the renal and gout rules set; none when no rule applies.
-std::optional<double> MinimoProteico(int codice, const StatoDieta& st)
+} // namespace
+
+std::optional<double> MinimoCarnePesce(int codice, const StatoDieta& st)
 {
     const double c = st.Creatinemia, u = st.AcidiUrici;
     if (codice == 83 || codice == 84)
@@ -74,6 +75,8 @@ std::optional<double> MinimoProteico(int codice, const StatoDieta& st)
     }
     return std::nullopt;
 }
+
+namespace {
 
 std::vector<int> PatologieMemorizzate(Sessione& s)
 {
@@ -113,7 +116,7 @@ void ApplicaRiduzioni(Sessione& s, const std::string& alimento, double& minimo, 
         gravidanza = gravidanza || (codice >= 258 && codice <= 260);
         if (!carneOPesce)
             continue;
-        if (const auto minimoProteico = MinimoProteico(codice, s.stato)) {
+        if (const auto minimoProteico = MinimoCarnePesce(codice, s.stato)) {
             minimo = *minimoProteico;
             break;
         }

@@ -1,9 +1,11 @@
 #pragma once
+#include <optional>
 #include <string>
 
 namespace alvora {
 
 struct Sessione;
+struct StatoDieta;
 
 // How the caller wants a hit reported.
 enum ModoVerifica {
@@ -25,6 +27,11 @@ void VerificaAlimento(Sessione& sessione, const std::string& alimento, int& answ
 
 // The pseudo-pathology code of the daily energy band; 0 when the energy is 0 or less.
 int CodiceFasciaEnergetica(double calorie);
+
+// The minimum portion of meat and fish a pathology sets: renal failure (83, 84)
+// by creatinine, nephrosis (79) above creatinine 8, hyperuricaemia (74) by uric
+// acid and sex; none for any other code or value.
+std::optional<double> MinimoCarnePesce(int codicePatologia, const StatoDieta& stato);
 
 // Adjusts a food's portion limits for the patient's pathologies, laboratory
 // values and very high daily targets.
