@@ -16,11 +16,6 @@ namespace alvora {
 
 namespace {
 
-bool Inizia(const std::string& codice, const char* prefisso)
-{
-    return Rifila(codice).rfind(prefisso, 0) == 0;
-}
-
 // Steps of the carbohydrate phase by how far the day is from its targets.
 struct PassiGlucidi {
     double p, c, l;

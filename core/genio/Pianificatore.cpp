@@ -87,17 +87,9 @@ namespace {
 
 bool ColazioneCompleta(Sessione& s)
 {
-    if (!s.lavoro)
-        return false;
-    for (int g = 0; g < 7; ++g) {
-        bool righe = false;
-        Passo("colazione", [&] {
-            righe = s.lavoro->execAndGet("SELECT count(*) FROM " + Identificatore(TabellaAltroPasto(g, Colazione)))
-                        .getInt64() > 0;
-        });
-        if (!righe)
+    for (int g = 0; g < 7; ++g)
+        if (!TabellaAltroPastoConRighe(s, g, Colazione))
             return false;
-    }
     return true;
 }
 

@@ -18,10 +18,6 @@ namespace alvora {
 
 namespace {
 
-bool Inizia(const std::string& codice, const char* prefisso)
-{
-    return codice.rfind(prefisso, 0) == 0;
-}
 bool Riso(const std::string& c)
 {
     return Inizia(c, "RI") || c == "MI04";

@@ -12,6 +12,9 @@ namespace alvora {
 int PosizioneSlot(int slot);
 // The grid cell of a slot on a weekday (1–7); bread and condiment use cells 56–69.
 int CellaSlot(int slot, int giornoSettimana);
+// Whether a food code (blanks around it ignored) begins with a category prefix.
+bool Inizia(const std::string& codice, const char* prefisso);
+
 // A statement prepared once per run and reset for reuse.
 SQLite::Statement& Interrogazione(Pianificatore::Stato& stato, SQLite::Database& db, const std::string& sql);
 

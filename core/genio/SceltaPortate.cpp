@@ -17,10 +17,6 @@ namespace alvora {
 
 namespace {
 
-bool Inizia(const std::string& codice, const char* prefisso)
-{
-    return codice.rfind(prefisso, 0) == 0;
-}
 bool Categoria(const std::string& c)
 {
     return c.size() == 4 && c.compare(2, 2, "00") == 0;
@@ -51,6 +47,11 @@ Candidato LeggiCandidato(SQLite::Statement& q)
 constexpr const char* kCampi = "CodiceAlimento, QTAMINIMA, QTAMASSIMA, INCREMENTO, Protidi, Glucidi, Lipidi";
 
 } // namespace
+
+bool Inizia(const std::string& codice, const char* prefisso)
+{
+    return Rifila(codice).rfind(prefisso, 0) == 0;
+}
 
 int PosizioneSlot(int slot)
 {

@@ -60,15 +60,21 @@ Nutrienti LeggiNutrienti(Sessione& s, const std::string& codice)
     return n;
 }
 
-bool TabellaConRighe(Sessione& s, int giorno, int pasto)
+} // namespace
+
+bool TabellaAltroPastoConRighe(Sessione& s, int giorno, int pasto)
 {
     bool righe = false;
+    if (!s.lavoro)
+        return false;
     Passo("altri pasti", [&] {
         righe = s.lavoro->execAndGet("SELECT count(*) FROM " + Identificatore(TabellaAltroPasto(giorno, pasto)))
                     .getInt64() > 0;
     });
     return righe;
 }
+
+namespace {
 
 std::string NuovaVersione(const StatoAltriPasti& st, int pasto)
 {
@@ -194,7 +200,7 @@ EditorAltroPasto ApriAltroPasto(Sessione& s, int pasto)
     e.primaVolta = true;
     if (s.lavoro)
         for (int giorno = 0; giorno < 7; ++giorno)
-            if (TabellaConRighe(s, giorno, pasto))
+            if (TabellaAltroPastoConRighe(s, giorno, pasto))
                 e.primaVolta = false;
     if (!e.primaVolta)
         AllineaAlleTabelle(s, pasto);

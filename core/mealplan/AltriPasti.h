@@ -36,6 +36,9 @@ struct StatoAltriPasti {
     void Reimposta() { *this = StatoAltriPasti(); }
 };
 
+// Whether the table of a weekday's meal holds any food.
+bool TabellaAltroPastoConRighe(Sessione& sessione, int giorno, int pasto);
+
 // Reads a day's meal table (first 8 rows) into its list.
 void CaricaPastoGiorno(Sessione& sessione, int giorno, int pasto);
 // Stores one row into a list and clears the entries after it; an empty code clears the list.
