@@ -126,4 +126,36 @@ void VerificaDirSalva(Sessione& s)
     s.stato.DirectorySalvataggio = s.cartella.string();
 }
 
+namespace {
+
+bool Interruttore(Sessione& s, const char* sql)
+{
+    bool acceso = true;
+    if (s.riferimento)
+        Passo("interruttore di Genio", [&] {
+            SQLite::Statement q(*s.riferimento, sql);
+            if (!q.executeStep() || q.getColumn(0).isNull())
+                return;
+            if (q.getColumn(0).isText()) {
+                const std::string v = q.getColumn(0).getString();
+                acceso = !(v == "N" || v == "n" || v == "0" || v.empty());
+            } else {
+                acceso = q.getColumn(0).getDouble() != 0;
+            }
+        });
+    return acceso;
+}
+
+} // namespace
+
+bool GenioAttivo(Sessione& s)
+{
+    return Interruttore(s, "SELECT GenioAttivo FROM Impostazioni ORDER BY rowid LIMIT 1");
+}
+
+bool GenioWarning(Sessione& s)
+{
+    return Interruttore(s, "SELECT GenioWarning FROM Impostazioni ORDER BY rowid LIMIT 1");
+}
+
 } // namespace alvora

@@ -9,6 +9,12 @@ struct Sessione;
 // first when the store has none. A field that cannot be read keeps its value.
 void CaricaImpostazioni(Sessione& sessione);
 
+// The planner's two switches, never copied: read from the reference
+// database's settings record each time they are needed. A switch that cannot
+// be read counts as on.
+bool GenioAttivo(Sessione& sessione);
+bool GenioWarning(Sessione& sessione);
+
 // Every start saves diets in the application folder.
 void VerificaDirSalva(Sessione& sessione);
 

@@ -23,6 +23,7 @@ void NuovaDieta(Sessione& s)
     s.altriPasti.Reimposta();
     st.PastiAbilitati = StatoDieta::TuttiIPastiAbilitati();
     st.DietaNuova = true;
+    st.ModoAutomatico = true;
     st.FAT = 0;
     st.FFM = 0;
     s.modulo.Reimposta();

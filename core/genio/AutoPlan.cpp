@@ -1,14 +1,13 @@
 #include "core/genio/AutoPlan.h"
 
+#include "core/app/Impostazioni.h"
 #include "core/app/Sessione.h"
 #include "core/genio/Disponibili.h"
 #include "core/genio/GenioDeiPlans.h"
 #include "core/genio/Nutrienti.h"
-#include "core/store/Passo.h"
 #include "core/ui/Avanzamento.h"
 #include "core/ui/Avvisi.h"
 
-#include <SQLiteCpp/Statement.h>
 
 #include <initializer_list>
 
@@ -51,26 +50,6 @@ std::string Righe(std::initializer_list<const char*> righe)
         prima = false;
     }
     return testo;
-}
-
-// Read from the reference database at every start, never copied. A setting
-// that cannot be read does not hold the start back.
-bool GenioAttivo(Sessione& s)
-{
-    bool attivo = true;
-    if (s.riferimento)
-        Passo("GenioAttivo", [&] {
-            SQLite::Statement q(*s.riferimento, "SELECT GenioAttivo FROM Impostazioni ORDER BY rowid LIMIT 1");
-            if (!q.executeStep() || q.getColumn(0).isNull())
-                return;
-            if (q.getColumn(0).isText()) {
-                const std::string v = q.getColumn(0).getString();
-                attivo = !(v == "N" || v == "n" || v == "0" || v.empty());
-            } else {
-                attivo = q.getColumn(0).getDouble() != 0;
-            }
-        });
-    return attivo;
 }
 
 class Progresso {
@@ -145,6 +124,8 @@ bool AutoPlan(Sessione& s, bool modoAutomatico, Avanzamento* avanzamento, bool* 
             progresso.Avanza(3);
         }
     }
+    if (avanzamento)
+        avanzamento->Fine();
     if (concluso)
         *concluso = true;
     if (!riuscito)

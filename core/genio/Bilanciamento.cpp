@@ -74,18 +74,6 @@ void Pianificatore::Finestre()
     const GiornoPiano& oggi = s_.piano.Giorno(st.d);
     const bool carneOPesce = (Inizia(oggi.Slot(2).codice, "PF") || Inizia(oggi.Slot(2).codice, "CF")) &&
                              (Inizia(oggi.Slot(6).codice, "PF") || Inizia(oggi.Slot(6).codice, "CF"));
-    if (st.pastiLiberi == 2) {
-        st.Tm = -180;
-        st.Tp = 50;
-        st.pL = -150, st.pH = 50, st.cL = -180, st.cH = 50;
-        return;
-    }
-    if (st.pastiLiberi == 1 && st.Tm > -20) {
-        st.Tm = -180;
-        st.Tp = 8;
-        st.pL = -150, st.pH = 8, st.cL = -180, st.cH = 9;
-        return;
-    }
     if (carneOPesce) {
         st.pL = st.Tm - st.Tp / 2;
         st.pH = st.Tp / 2;
@@ -98,6 +86,18 @@ void Pianificatore::Finestre()
         st.pH = st.Tp - st.Tp / 9;
         st.cL = st.Tm + st.Tm / 10;
         st.cH = st.Tp + st.Tp / 10;
+    }
+    // Free meals set their own windows; the protein of meat and fish twice a
+    // day stays raised all the same.
+    if (st.pastiLiberi == 1 && st.Tm > -20) {
+        st.Tm = -180;
+        st.Tp = 8;
+        st.pL = -150, st.pH = 8, st.cL = -180, st.cH = 9;
+    }
+    if (st.pastiLiberi == 2) {
+        st.Tm = -180;
+        st.Tp = 50;
+        st.pL = -150, st.pH = 50, st.cL = -180, st.cH = 50;
     }
 }
 

@@ -102,7 +102,8 @@ void CaricaCorrelazioni(Sessione& s, std::vector<Correlazione>& correlazioni)
         SQLite::Statement q(*s.lavoro, "SELECT codiceprincipale, codiceassociato, quantita FROM correlazione "
                                        "ORDER BY rowid");
         while (q.executeStep())
-            correlazioni.push_back({Rifila(q.getColumn(0).getString()), Rifila(q.getColumn(1).getString()),
+            // Codes written by hand (the headless input) may come in small letters.
+            correlazioni.push_back({Maiuscolo(Rifila(q.getColumn(0).getString())), Maiuscolo(Rifila(q.getColumn(1).getString())),
                                     LeggiNumero(q.getColumn(2).getString()).value_or(0)});
     });
 }

@@ -64,13 +64,14 @@ public:
     Stato& stato();
 
 private:
+    friend struct ProvaPianificatore; // the tests drive the balancing steps one at a time
+
     // Choosing (SceltaPortate.cpp, Scelta.cpp).
     bool Fattibile();
     bool ScegliSlot(int slot);             // false: no candidate at all, the run ends
     bool ScegliGiorno();
     bool ScegliSecondi();
-    void AssegnaAlimento(int slot, const std::string& codice, const std::vector<Candidato>& candidati, bool ripiego,
-                         TipoScelta tipo);
+    void AssegnaAlimento(int slot, const std::string& codice, const std::vector<Candidato>& candidati, TipoScelta tipo);
     bool Rifiuta(int slot, TipoScelta tipo, const Candidato& scelta, size_t numeroCandidati, int tentativo,
                  int primoSecondo) const;
     void AggiornaUso();

@@ -18,15 +18,6 @@ namespace alvora {
 
 namespace {
 
-bool Riso(const std::string& c)
-{
-    return Inizia(c, "RI") || c == "MI04";
-}
-bool Minestra(const std::string& c)
-{
-    return Inizia(c, "MI");
-}
-
 // Whether a code is in the not-together list (a "00" entry stands for its category).
 bool InCoppieEscluse(const StatoDieta& st, const std::string& codice)
 {
@@ -128,7 +119,7 @@ bool Pianificatore::Fattibile()
 }
 
 void Pianificatore::AssegnaAlimento(int slot, const std::string& codice, const std::vector<Candidato>& candidati,
-                                    bool ripiego, TipoScelta tipo)
+                                    TipoScelta tipo)
 {
     Stato& st = *st_;
     SlotPiano& sp = s_.piano.Giorno(st.d).Slot(slot);
@@ -171,7 +162,6 @@ void Pianificatore::AssegnaAlimento(int slot, const std::string& codice, const s
             return;
         }
     }
-    (void)ripiego; // fallback candidates already carry their pathology reductions
     if (tipo == Fisso && slot <= 8) {
         const CellaPiano& cella = st.limiti[static_cast<size_t>(CellaSlot(slot, st.w))];
         if (cella.massimo > 0 || cella.minimo > 0 || cella.incremento > 0) {
@@ -250,10 +240,10 @@ bool Pianificatore::ScegliSlot(int slot)
     if (tipo == Fisso) {
         const std::string codice = st.famiglia ? st.fissiFamiglia[static_cast<size_t>(st.d - 1)][static_cast<size_t>(slot - 1)]
                                                : st.cella[static_cast<size_t>(cella)];
-        AssegnaAlimento(slot, codice, {}, false, Fisso);
+        AssegnaAlimento(slot, codice, {}, Fisso);
         return true;
     }
-    bool ripiego = false;
+    bool ripiego = false; // fallback foods come with their pathology reductions already applied
     const auto candidati = Candidati(slot, cella, tipo, st.obiettivo.glucidi, ripiego);
     if (candidati.empty()) {
         s_.avvisi.Mostra(std::string(kMessaggioCandidati) + "Controllare la disponibilità del pane !  ", "Tavolario",
@@ -274,7 +264,7 @@ bool Pianificatore::ScegliSlot(int slot)
         for (int r = 0; r < 20 && n > 1 && candidati[indice].codice == rifiutato; ++r)
             indice = static_cast<size_t>(std::floor(static_cast<double>(n) * 0.95 * uniforme(st.caso)));
         const Candidato& scelta = candidati[std::min(indice, n - 1)];
-        AssegnaAlimento(slot, scelta.codice, candidati, ripiego, tipo);
+        AssegnaAlimento(slot, scelta.codice, candidati, tipo);
         if (k >= kTentativiMassimi || !Rifiuta(slot, tipo, scelta, n, k, primoSecondo))
             return true;
         rifiutato = scelta.codice;

@@ -14,6 +14,9 @@ int PosizioneSlot(int slot);
 int CellaSlot(int slot, int giornoSettimana);
 // Whether a food code (blanks around it ignored) begins with a category prefix.
 bool Inizia(const std::string& codice, const char* prefisso);
+// The foods of the weekly quotas: rice dishes (with the rice soup) and soups.
+bool Riso(const std::string& codice);
+bool Minestra(const std::string& codice);
 
 // A statement prepared once per run and reset for reuse.
 SQLite::Statement& Interrogazione(Pianificatore::Stato& stato, SQLite::Database& db, const std::string& sql);

@@ -53,6 +53,16 @@ bool Inizia(const std::string& codice, const char* prefisso)
     return Rifila(codice).rfind(prefisso, 0) == 0;
 }
 
+bool Riso(const std::string& codice)
+{
+    return Inizia(codice, "RI") || codice == "MI04";
+}
+
+bool Minestra(const std::string& codice)
+{
+    return Inizia(codice, "MI");
+}
+
 int PosizioneSlot(int slot)
 {
     return kPosizioneSlot[static_cast<size_t>(slot)];

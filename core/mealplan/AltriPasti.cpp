@@ -242,8 +242,7 @@ void CaricaGiornoNellEditor(Sessione& s, EditorAltroPasto& e, int giorno)
 EsitoRiga InserisciAlimento(Sessione& s, EditorAltroPasto& e, int r, const std::string& testo)
 {
     RigaAltroPasto& riga = e.righe[static_cast<size_t>(r)];
-    std::string codice = Rifila(testo);
-    std::transform(codice.begin(), codice.end(), codice.begin(), [](unsigned char c) { return std::toupper(c); });
+    const std::string codice = Maiuscolo(Rifila(testo));
     if (codice.empty())
         return EsitoRiga::Vuota;
     std::string descrizione;
@@ -390,6 +389,9 @@ bool AssegnaGiorni(Sessione& s, EditorAltroPasto& e, const std::array<bool, 7>& 
         st.definito[p][static_cast<size_t>(g)] = scritte > 0;
         st.versione[p][static_cast<size_t>(g)] = scritte > 0 ? e.nomeVersione : "";
     }
+    // The planner's budgets moved: the plan window reminds of Genio.
+    if (s.stato.DietaFamiliare == 0)
+        s.stato.ApportiCambiati = true;
     e.giorniVersione = giorni;
     if (PastoCompleto(s, e.pasto) || !e.primaVolta)
         return true;

@@ -23,12 +23,6 @@ constexpr std::array<const char*, 2> kPasti{"Pra", "Cen"};
 constexpr std::array<const char*, 4> kPortate{"Primo", "Secondo", "Contorno", "Frutta"};
 constexpr std::array<const char*, 4> kPiattiUnici{"PP", "PU", "SK", "PI"};
 
-std::string Maiuscolo(std::string s)
-{
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::toupper(c); });
-    return s;
-}
-
 bool SiNo(const std::string& t)
 {
     return t == "SI" || t == "NO";

@@ -157,13 +157,6 @@ std::string PiuUnitaAQuarti(const RigaVisualWeight& r, double v)
     return Intero(k + 1) + " " + r.UniMisPlur;
 }
 
-std::string Maiuscolo(std::string_view testo)
-{
-    std::string s(testo);
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::toupper(c); });
-    return s;
-}
-
 } // namespace
 
 bool MisuraSpeciale(std::string_view codiceAlimento)

@@ -122,6 +122,10 @@ struct StatoDieta {
     bool AvvisaPiano = false, PianoAperto = false, DietaNuova = false, DatiRiaperti = false;
     std::string TipoLafd;
     bool PatologieCambiate = false;
+    // Genio: the automatic start runs by itself for a new diet until its first
+    // run (or until a saved diet is opened); changed intakes (other meals,
+    // correlations) bring up its reminder when the plan window shows again.
+    bool ModoAutomatico = false, ApportiCambiati = false;
 
     // The member initialisers above are the start-up values: every switch off
     // but the per-day persistence one, names empty, options "N", overrides,

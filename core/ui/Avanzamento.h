@@ -12,6 +12,9 @@ public:
     virtual void Passo(std::string_view testo) { (void)testo; }
     // Called between steps: the window repaints and handles "STOP" here.
     virtual void Aggiorna() {}
+    // The work is done and only its outcome remains to be told: the window
+    // that followed it can go.
+    virtual void Fine() {}
     bool Fermato() const { return fermato_; }
     void Ferma() { fermato_ = true; }
     void Riprendi() { fermato_ = false; }

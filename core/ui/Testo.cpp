@@ -1,5 +1,8 @@
 #include "core/ui/Testo.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace alvora {
 
 std::string Rifila(std::string_view testo)
@@ -9,6 +12,13 @@ std::string Rifila(std::string_view testo)
     if (inizio == std::string_view::npos)
         return {};
     return std::string(testo.substr(inizio, testo.find_last_not_of(kBianchi) - inizio + 1));
+}
+
+std::string Maiuscolo(std::string_view testo)
+{
+    std::string s(testo);
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return s;
 }
 
 } // namespace alvora

@@ -8,6 +8,7 @@
 #include "gui/ui/Titolo.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QScreen>
@@ -80,6 +81,8 @@ void WinAlvora::ElaborazioneTerminata()
 {
     disponibilita_.DopoElaborazione();
     ApplicaDisponibilita();
+    if (finestre_.MostraGestioneDiete)
+        finestre_.MostraGestioneDiete(*this);
 }
 
 void WinAlvora::ArchivioChiuso()
@@ -90,6 +93,11 @@ void WinAlvora::ArchivioChiuso()
 
 void WinAlvora::closeEvent(QCloseEvent* evento)
 {
+    if (lavoroInCorso_) {
+        QApplication::beep();
+        evento->ignore();
+        return;
+    }
     // The close box ends the program without asking.
     QMainWindow::closeEvent(evento);
     if (evento->isAccepted())

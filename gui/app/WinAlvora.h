@@ -82,8 +82,12 @@ public slots:
 
     // What the other windows tell the main window.
     void PianoDieteticoChiuso(bool superaVerifica);
+    // The planner built the print table: the diet commands come on and
+    // "Gestione Diete" opens.
     void ElaborazioneTerminata();
     void ArchivioChiuso();
+    // While a long job runs inside the event loop the program cannot close.
+    void LavoroInCorso(bool inCorso) { lavoroInCorso_ = inCorso; }
     void AggiornaTitolo();
 
 signals:
@@ -118,6 +122,7 @@ private:
     std::map<Comando, QAction*> voci_;
     std::array<QAction*, 11> pulsanti_{};
     FinestraAiuto* aiuto_ = nullptr;
+    bool lavoroInCorso_ = false;
 };
 
 } // namespace alvora

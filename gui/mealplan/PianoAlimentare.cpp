@@ -6,8 +6,13 @@
 #include "core/mealplan/AltriPasti.h"
 #include "core/mealplan/Griglia.h"
 #include "gui/app/WinAlvora.h"
+#include "gui/mealplan/AvvertimentoGenio.h"
+#include "gui/mealplan/CorrelazioneAlimenti.h"
+#include "gui/mealplan/FinestraPastoLibero.h"
 #include "gui/mealplan/GrigliaPiano.h"
+#include "gui/ui/CFill.h"
 #include "gui/ui/CursoreAttesa.h"
+#include "gui/ui/DspGrd.h"
 #include "gui/ui/FinestraMdi.h"
 #include "gui/ui/ProssimaVersione.h"
 #include "gui/ui/Risorse.h"
@@ -29,6 +34,7 @@
 #include <QVBoxLayout>
 
 #include <array>
+#include <functional>
 
 namespace alvora {
 
@@ -49,28 +55,35 @@ constexpr std::array<ComandoAltroPasto, 4> kComandiAltriPasti{{
     {"Bevande", "&Bevande ed altri alimenti", "Bevande ed altri alimenti", Bevande},
 }};
 
-// Settings whose windows come with a later version.
+// The free meals and the correlations.
 struct VoceImpostazione {
     const char* nome;
     const char* menu;
     const char* pulsante;
+    void (PianoAlimentare::*comando)();
 };
-constexpr std::array<VoceImpostazione, 2> kImpostazioni{{
-    {"PastoLibero", "Pasto &Libero", "Pasto Libero"},
-    {"CorrelazioneAlimenti", "Co&rrelazione Alimenti", "Correlazione Alimenti"},
+const std::array<VoceImpostazione, 2> kImpostazioni{{
+    {"PastoLibero", "Pasto &Libero", "Pasto Libero", &PianoAlimentare::PastoLibero},
+    {"CorrelazioneAlimenti", "Co&rrelazione Alimenti", "Correlazione Alimenti", &PianoAlimentare::Correlazioni},
 }};
+
+// A bold line a size above the rest.
+QLabel* Intestazione(const char* testo, const char* nome)
+{
+    auto* etichetta = new QLabel(testo);
+    etichetta->setObjectName(nome);
+    QFont f = etichetta->font();
+    f.setBold(true);
+    f.setPointSizeF(f.pointSizeF() * 1.3);
+    etichetta->setFont(f);
+    return etichetta;
+}
 
 void InProssimaVersione(QAction* azione)
 {
     azione->setEnabled(false);
     azione->setToolTip(kProssimaVersione);
     azione->setStatusTip(kProssimaVersione);
-}
-
-void InProssimaVersione(QWidget* w)
-{
-    w->setEnabled(false);
-    w->setToolTip(kProssimaVersione);
 }
 
 } // namespace
@@ -86,11 +99,15 @@ PianoAlimentare::PianoAlimentare(WinAlvora& principale)
 
     auto* fondo = new QWidget;
     fondo->setObjectName("Fondo");
-    auto* riga = new QHBoxLayout(fondo);
-    riga->setContentsMargins(10, 10, 10, 10);
+    auto* colonna = new QVBoxLayout(fondo);
+    colonna->setContentsMargins(10, 10, 10, 10);
+    colonna->setSpacing(8);
+    colonna->addWidget(CreaInCorso());
+    auto* riga = new QHBoxLayout;
     riga->setSpacing(14);
     riga->addWidget(griglia_, 1);
     riga->addWidget(CreaLato());
+    colonna->addLayout(riga, 1);
 
     FondoScorrevole(this, fondo);
 
@@ -103,9 +120,56 @@ PianoAlimentare::~PianoAlimentare()
     RestituisciMenu();
 }
 
+// The strip above the grid: the window's title, what a run shows (banner,
+// day being planned, progress bar; hidden while idle) and the Genio reminder.
+QWidget* PianoAlimentare::CreaInCorso()
+{
+    auto* striscia = new QWidget;
+    auto* fila = new QHBoxLayout(striscia);
+    fila->setContentsMargins(0, 0, 0, 0);
+    fila->setSpacing(16);
+    fila->addWidget(Intestazione("Piano alimentare", "TitoloPiano"));
+
+    inCorso_ = new QWidget;
+    inCorso_->setObjectName("InCorso");
+    auto* riga = new QHBoxLayout(inCorso_);
+    riga->setContentsMargins(0, 0, 0, 0);
+    riga->setSpacing(16);
+    QLabel* banner = Intestazione("Elaborazione in corso", "Banner");
+    banner->setStyleSheet("color: #a00000;");
+    passo_ = new QLabel;
+    passo_->setObjectName("Passo");
+    passo_->setMinimumWidth(220);
+    barra_ = new CFill;
+    barra_->setMinimumWidth(260);
+    riga->addWidget(banner);
+    riga->addWidget(passo_);
+    riga->addWidget(barra_, 1);
+    inCorso_->hide();
+    fila->addWidget(inCorso_, 1);
+
+    // The reminder starts Genio too; its room stays while it blinks so that
+    // nothing around it jumps.
+    rigaAvvertimento_ = new QPushButton("         Usate GENIO per la selezione automatica del piano alimentare");
+    rigaAvvertimento_->setObjectName("AvvertimentoGenio");
+    rigaAvvertimento_->setFlat(true);
+    rigaAvvertimento_->setFocusPolicy(Qt::NoFocus);
+    rigaAvvertimento_->setToolTip("Elaborazione automatica del piano alimentare");
+    rigaAvvertimento_->setStyleSheet("color: #c00000; font-weight: bold;");
+    QSizePolicy spazio = rigaAvvertimento_->sizePolicy();
+    spazio.setRetainSizeWhenHidden(true);
+    rigaAvvertimento_->setSizePolicy(spazio);
+    connect(rigaAvvertimento_, &QPushButton::clicked, this, &PianoAlimentare::Genio);
+    rigaAvvertimento_->hide();
+    fila->addStretch(0);
+    fila->addWidget(rigaAvvertimento_);
+    return striscia;
+}
+
 QWidget* PianoAlimentare::CreaLato()
 {
     auto* lato = new QWidget;
+    lato_ = lato;
     lato->setObjectName("Lato");
     auto* colonna = new QVBoxLayout(lato);
     colonna->setContentsMargins(0, 0, 0, 0);
@@ -128,7 +192,7 @@ QWidget* PianoAlimentare::CreaLato()
         auto* pulsante = new QPushButton(v.pulsante);
         pulsante->setObjectName(v.nome);
         pulsante->setMinimumHeight(30);
-        InProssimaVersione(pulsante);
+        connect(pulsante, &QPushButton::clicked, this, v.comando);
         m->addWidget(pulsante);
     }
     colonna->addWidget(impostazioni);
@@ -152,11 +216,14 @@ void PianoAlimentare::CreaComandi()
     ritorna->setToolTip("Memorizza il piano alimentare e torna al piano dietetico");
     connect(ritorna, &QAction::triggered, this, &PianoAlimentare::Ritorna);
     barra->addSeparator();
-    for (const char* nome : {"Broma", "Genio"}) {
-        QAction* azione = barra->addAction(nome);
-        azione->setObjectName(nome);
-        InProssimaVersione(azione);
-    }
+    QAction* broma = barra->addAction("Broma");
+    broma->setObjectName("Broma");
+    InProssimaVersione(broma);
+    genio_ = barra->addAction(QIcon(":/risorse/genio.png"), "Genio");
+    genio_->setObjectName("Genio");
+    genio_->setToolTip("Scelta automatica del piano alimentare");
+    connect(genio_, &QAction::triggered, this, &PianoAlimentare::Genio);
+    avvertimento_ = new AvvertimentoGenio(rigaAvvertimento_, barra->widgetForAction(genio_), this);
     barra->addSeparator();
     QAction* aiuto = barra->addAction(QIcon(":/risorse/aiuto.png"), "Aiuto");
     aiuto->setObjectName("Aiuto");
@@ -177,14 +244,14 @@ void PianoAlimentare::CreaComandi()
     giorni_->setFixedWidth(44);
     giorni_->setAlignment(Qt::AlignRight);
     etichetta->setBuddy(giorni_);
-    auto* elabora = new QPushButton("&ELABORA");
-    elabora->setObjectName("Elabora");
-    elabora->setMinimumWidth(110);
-    InProssimaVersione(giorni_);
-    InProssimaVersione(elabora);
+    elabora_ = new QPushButton("&ELABORA");
+    elabora_->setObjectName("Elabora");
+    elabora_->setMinimumWidth(110);
+    connect(elabora_, &QPushButton::clicked, this, &PianoAlimentare::Elabora);
+    connect(giorni_, &QLineEdit::returnPressed, this, &PianoAlimentare::Elabora);
     riga->addWidget(etichetta);
     riga->addWidget(giorni_);
-    riga->addWidget(elabora);
+    riga->addWidget(elabora_);
     barra->addWidget(elaborazione);
 
     auto* altri = new QMenu("&Altri Pasti", this);
@@ -201,7 +268,7 @@ void PianoAlimentare::CreaComandi()
     for (const VoceImpostazione& v : kImpostazioni) {
         QAction* voce = impostazioni->addAction(v.menu);
         voce->setObjectName(QString("Menu") + v.nome);
-        InProssimaVersione(voce);
+        connect(voce, &QAction::triggered, this, v.comando);
     }
     // Its dialog comes with the archive; shown only for a family diet.
     dietaFamiliare_ = impostazioni->addAction("&Dieta Familiare");
@@ -212,10 +279,16 @@ void PianoAlimentare::CreaComandi()
     // The planner's diagnostic display: a switch the planner reads.
     auto* ctrlW = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), this);
     ctrlW->setObjectName("VisualizzaDati");
+    ctrlW->setContext(Qt::WidgetWithChildrenShortcut);
     connect(ctrlW, &QShortcut::activated, this, [this] { visualizzaDati_ = true; });
     auto* ctrlQ = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
     ctrlQ->setObjectName("NascondiDati");
-    connect(ctrlQ, &QShortcut::activated, this, [this] { visualizzaDati_ = false; });
+    ctrlQ->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(ctrlQ, &QShortcut::activated, this, [this] {
+        visualizzaDati_ = false;
+        if (display_)
+            display_->close();
+    });
 }
 
 PianoAlimentare* PianoAlimentare::Aperta(WinAlvora& principale)
@@ -238,10 +311,15 @@ PianoAlimentare* PianoAlimentare::Mostra(WinAlvora& principale)
     piano->Carica();
     piano->PrendiMenu();
     Sessione& s = principale.sessione();
-    if (s.stato.DietaNuova && !PastoCompleto(s, Colazione))
+    if (s.stato.DietaNuova && !PastoCompleto(s, Colazione)) {
         piano->MostraAltroPasto(Colazione); // the grid follows when the breakfast is done
-    else
+    } else {
         piano->MostraGriglia();
+        // The needs were computed again since the plan was last shown.
+        if (s.stato.AvvisaPiano)
+            piano->Avvertimento();
+    }
+    s.stato.AvvisaPiano = false;
     return piano;
 }
 
@@ -292,6 +370,29 @@ bool PianoAlimentare::PrimaDelComando()
     return griglia_->ConfermaInSospeso();
 }
 
+void PianoAlimentare::PastoLibero()
+{
+    AlPostoDellaGriglia([this] { MostraFinestraPastoLibero(s_, &principale_); });
+}
+
+void PianoAlimentare::Correlazioni()
+{
+    if (AlPostoDellaGriglia([this] { MostraCorrelazioneAlimenti(s_, &principale_); }) && s_.stato.ApportiCambiati)
+        Avvertimento();
+}
+
+// A settings window takes the place of this one while it is up.
+bool PianoAlimentare::AlPostoDellaGriglia(const std::function<void()>& finestra)
+{
+    if (!PrimaDelComando())
+        return false;
+    QWidget* contenitore = parentWidget() ? parentWidget() : this;
+    contenitore->hide();
+    finestra();
+    MostraGriglia();
+    return true;
+}
+
 void PianoAlimentare::Aiuto()
 {
     StopWarning();
@@ -308,7 +409,7 @@ void PianoAlimentare::Ritorna()
 
 void PianoAlimentare::closeEvent(QCloseEvent* evento)
 {
-    if (!PrimaDelComando()) {
+    if (inElaborazione_ || !PrimaDelComando()) {
         evento->ignore();
         return;
     }

@@ -1,19 +1,27 @@
 #pragma once
+#include "gui/ui/DspGrd.h"
 #include "gui/ui/MenuPrestato.h"
 
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
 
+#include <functional>
+
 class QAction;
+class QLabel;
 class QLineEdit;
 class QMenu;
+class QPushButton;
 
 namespace alvora {
 
 struct EditorAltroPasto;
 struct Sessione;
+class AvvertimentoGenio;
+class CFill;
 class GrigliaPiano;
+class Pianificatore;
 class WinAlvora;
 
 // "Piano Alimentare": the week of lunches and dinners (GrigliaPiano), the
@@ -24,6 +32,8 @@ class WinAlvora;
 //
 // PianoAlimentare.cpp           frame, toolbar, menus, opening, return
 // PianoAlimentareAltriPasti.cpp the other meals: day selection and editor
+// PianoAlimentareElabora.cpp    "&ELABORA": the running mode and the end of a run
+// PianoAlimentareGenio.cpp      the automatic start and its reminder
 class PianoAlimentare : public QMainWindow {
     Q_OBJECT
 
@@ -50,8 +60,18 @@ public:
 
     // The commands.
     void MostraAltroPasto(int pasto);
+    void PastoLibero();
+    void Correlazioni();
     void Ritorna();
     void Aiuto();
+    // "&ELABORA", or "STOP" while the planner runs.
+    void Elabora();
+    // The "Genio" button: the automatic start, asking first.
+    void Genio();
+
+    bool inElaborazione() const { return inElaborazione_; }
+    AvvertimentoGenio* avvertimento() const { return avvertimento_; }
+    DspGrd* display() const { return display_; }
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
@@ -59,26 +79,47 @@ protected:
 private:
     // PianoAlimentare.cpp
     void CreaComandi();
+    QWidget* CreaInCorso();
     QWidget* CreaLato();
     void PrendiMenu();
     void RestituisciMenu();
     void MostraGriglia();
     void MostraPianoDietetico();
     bool PrimaDelComando();
-    // The Genio reminder arrives with the planner: every command stops it
-    // first, and coming back from the other meals starts it (or the
-    // automatic start). Until then both do nothing.
-    void StopWarning() {}
-    void Avvertimento() {}
+    bool AlPostoDellaGriglia(const std::function<void()>& finestra);
 
     // PianoAlimentareAltriPasti.cpp
     void ApriEditor(EditorAltroPasto editor);
     void DopoAltroPasto();
 
+    // PianoAlimentareElabora.cpp
+    class AvanzamentoElaborazione;
+    void ModoElaborazione(bool inCorso);
+    void MostraDati(Pianificatore& pianificatore);
+    void FineElaborazione();
+
+    // PianoAlimentareGenio.cpp
+    // Every command stops the reminder first; coming back from the other
+    // meals starts it, or the automatic start for a new diet.
+    void StopWarning();
+    void Avvertimento();
+    void AvvioAutomatico(bool modoAutomatico);
+
     WinAlvora& principale_;
     Sessione& s_;
     GrigliaPiano* griglia_ = nullptr;
     QLineEdit* giorni_ = nullptr;
+    QPushButton* elabora_ = nullptr;
+    QWidget* lato_ = nullptr;
+    QWidget* inCorso_ = nullptr; // banner, step label and bar of a run
+    QLabel* passo_ = nullptr;
+    CFill* barra_ = nullptr;
+    QAction* genio_ = nullptr;
+    QPushButton* rigaAvvertimento_ = nullptr;
+    AvvertimentoGenio* avvertimento_ = nullptr;
+    QPointer<DspGrd> display_;
+    AvanzamentoElaborazione* avanzamento_ = nullptr;
+    bool inElaborazione_ = false;
     QAction* dietaFamiliare_ = nullptr;
     QList<QMenu*> menu_;
     MenuPrestato prestito_;

@@ -44,7 +44,12 @@ void PianoAlimentare::ApriEditor(EditorAltroPasto editor)
 void PianoAlimentare::DopoAltroPasto()
 {
     MostraGriglia();
-    Avvertimento();
+    // A new diet gets its week pattern by itself; otherwise changed meals
+    // bring up the reminder.
+    if (s_.stato.ModoAutomatico)
+        AvvioAutomatico(true);
+    else if (s_.stato.ApportiCambiati)
+        Avvertimento();
 }
 
 } // namespace alvora

@@ -27,8 +27,9 @@ void MenuPrestato::Restituisci()
         return;
     for (QMenu* m : menu_)
         barra_->removeAction(m->menuAction());
-    for (QAction* voce : nascosti_)
-        voce->setVisible(true);
+    for (const QPointer<QAction>& voce : nascosti_)
+        if (voce)
+            voce->setVisible(true);
     nascosti_.clear();
     barra_ = nullptr;
 }

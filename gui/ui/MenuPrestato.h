@@ -18,7 +18,8 @@ public:
 private:
     QPointer<QMenuBar> barra_;
     QList<QMenu*> menu_;
-    QList<QAction*> nascosti_;
+    // Another window's menus may be hidden here and go before this one does.
+    QList<QPointer<QAction>> nascosti_;
 };
 
 } // namespace alvora

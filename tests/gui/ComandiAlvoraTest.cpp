@@ -170,7 +170,10 @@ void ComandiAlvoraTest::gestioneDieteSoloConDietaElaborata()
     QFETCH(bool, conFinestra);
     QFETCH(int, aperture);
     Ambiente a(conFinestra);
+    // The end of an elaboration opens the window by itself.
     a.finestra.ElaborazioneTerminata();
+    QCOMPARE(a.registro.gestioni, conFinestra ? 1 : 0);
+    a.registro.gestioni = 0;
     for (int giorno = 1; giorno <= righe; ++giorno) {
         SQLite::Statement q(*a.sessione.lavoro, "INSERT INTO dietastampa (Giorno, TipoPasto) VALUES (?, 3)");
         q.bind(1, giorno);

@@ -156,15 +156,17 @@ void PianoAlimentareTest::finestraEComandi()
     QVERIFY(p.piano->findChild<QWidget*>("Cena")->isAncestorOf(p.Cella(28)));
     QCOMPARE(p.piano->findChild<QLineEdit*>("GiorniElaborazione")->text(), QString::number(giorni));
 
-    // The planner's controls are there, disabled, and say why.
-    for (const char* nome : {"Broma", "Genio"}) {
-        auto* azione = p.piano->findChild<QAction*>(nome);
-        QVERIFY2(azione && !azione->isEnabled() && azione->toolTip() == kProssimaVersione, nome);
-    }
+    // The food browser comes later: there, disabled, and it says why.
+    auto* broma = p.piano->findChild<QAction*>("Broma");
+    QVERIFY(broma && !broma->isEnabled() && broma->toolTip() == kProssimaVersione);
+    QVERIFY(p.piano->findChild<QAction*>("Genio")->isEnabled());
     for (const char* nome : {"Elabora", "GiorniElaborazione", "PastoLibero", "CorrelazioneAlimenti"}) {
         auto* w = p.piano->findChild<QWidget*>(nome);
-        QVERIFY2(w && w->isVisible() && !w->isEnabled() && w->toolTip() == kProssimaVersione, nome);
+        QVERIFY2(w && w->isVisible() && w->isEnabled(), nome);
     }
+    // The reminder line and the running panel wait for their moment.
+    QVERIFY(!p.piano->findChild<QWidget*>("AvvertimentoGenio")->isVisible());
+    QVERIFY(!p.piano->findChild<QWidget*>("InCorso")->isVisible());
     QCOMPARE(p.piano->findChild<QPushButton*>("Elabora")->text(), QString("&ELABORA"));
 
     // The window's menus stand in for the main window's while it is up.
@@ -181,7 +183,7 @@ void PianoAlimentareTest::finestraEComandi()
     QCOMPARE(familiareVoce->text(), QString("&Dieta Familiare"));
     QCOMPARE(familiareVoce->isVisible(), familiare != 0);
     for (const char* nome : {"MenuPastoLibero", "MenuCorrelazioneAlimenti"})
-        QVERIFY2(!p.piano->findChild<QAction*>(nome)->isEnabled(), nome);
+        QVERIFY2(p.piano->findChild<QAction*>(nome)->isEnabled(), nome);
 }
 
 void PianoAlimentareTest::codiceMinuscoloMaiuscoloEValidato()

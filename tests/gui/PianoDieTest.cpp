@@ -2,6 +2,7 @@
 // the field exits, the needs command, the gate of the tool buttons, its own
 // commands and its small dialogs. Messages are answered through the
 // recording seam; dialogs are driven without their event loops.
+#include "AmbientePianoDie.h"
 #include "core/app/Avvio.h"
 #include "core/app/Sessione.h"
 #include "core/patient/StatoDieta.h"
@@ -40,79 +41,13 @@
 #include <memory>
 
 using namespace alvora;
+using Ambiente = alvora::prova::AmbientePianoDie;
 
 Q_DECLARE_METATYPE(alvora::Risposta)
 
 namespace {
 
 const char* const kProssimaVersione = "Disponibile in una prossima versione";
-
-// The main window on a temporary application folder with the windows this
-// version has, after "&Nuova Dieta".
-struct Ambiente {
-    Ambiente() : sessione(cartella.percorso(), avvisi), finestra(sessione, FinestreRegistrate())
-    {
-        finestra.Carica();
-        PreparaSessione(sessione);
-        finestra.resize(1024, 768);
-        finestra.show();
-        QApplication::setActiveWindow(&finestra);
-        if (!QTest::qWaitForWindowActive(&finestra))
-            qWarning("finestra principale non attiva");
-        finestra.NuovaDieta();
-        piano = PianoDie::Aperta(finestra);
-        if (!piano)
-            qFatal("il piano dietetico non si è aperto");
-    }
-
-    template <typename T = QWidget>
-    T* Trova(const char* nome) const
-    {
-        T* w = piano->findChild<T*>(nome);
-        if (!w)
-            qFatal("%s assente", nome);
-        return w;
-    }
-
-    // Types into a field as the user does, from an empty field.
-    void Scrivi(const char* campo, const QString& testo)
-    {
-        QWidget* w = Trova(campo);
-        w->setFocus(Qt::MouseFocusReason);
-        if (auto* combo = qobject_cast<QComboBox*>(w))
-            combo->lineEdit()->clear();
-        else
-            qobject_cast<QLineEdit*>(w)->clear();
-        QTest::keyClicks(w, testo);
-    }
-
-    // Types and leaves the field with Enter, which runs its exit.
-    void Compila(const char* campo, const QString& testo)
-    {
-        Scrivi(campo, testo);
-        QTest::keyClick(Trova(campo), Qt::Key_Return);
-    }
-
-    void Paziente(const char* sesso, const char* eta, const char* altezza, const char* peso, const char* dieta)
-    {
-        Compila("Nome", "rossi anna");
-        Compila("Sesso", sesso);
-        Compila("Eta", eta);
-        Compila("Altezza", altezza);
-        Compila("Peso", peso);
-        Compila("TipoDieta", dieta);
-    }
-
-    QString Testo(const char* nome) const { return Trova<QLabel>(nome)->text(); }
-    QString Stato() const { return piano->statusBar()->currentMessage(); }
-    void Clicca(const char* nome) { QTest::mouseClick(Trova<QPushButton>(nome), Qt::LeftButton); }
-
-    prova::CartellaProva cartella;
-    AvvisiRegistrati avvisi;
-    Sessione sessione;
-    WinAlvora finestra;
-    PianoDie* piano = nullptr;
-};
 
 QStringList Voci(const QComboBox* combo)
 {

@@ -10,6 +10,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include <cmath>
 #include <cstdio>
 #include <functional>
 
@@ -283,6 +284,116 @@ void Marchio(QPainter& p)
     p.drawEllipse(QRectF(15, 24, 8, 13));
 }
 
+// A plate seen from above with fork and knife: a meal of the week.
+void Piatto(QPainter& p, const QColor& bordo, const QColor& scuro)
+{
+    p.setPen(Tratto(2.5, scuro));
+    p.setBrush(bordo);
+    p.drawEllipse(QPointF(30, 34), 24, 24);
+    p.setBrush(kCarta);
+    p.drawEllipse(QPointF(30, 34), 15, 15);
+    // Fork on the left, knife on the right, standing beside the plate's well.
+    p.setPen(Tratto(3, kTratto));
+    p.drawLine(QPointF(8, 10), QPointF(8, 58));
+    for (double x : {4.5, 11.5})
+        p.drawLine(QPointF(x, 8), QPointF(x, 18));
+    p.drawLine(QPointF(4.5, 18), QPointF(11.5, 18));
+    QPainterPath lama;
+    lama.moveTo(52, 58);
+    lama.lineTo(52, 8);
+    lama.cubicTo(58, 12, 59, 24, 56, 32);
+    lama.lineTo(52, 32);
+    p.setPen(Tratto(2.5, kTratto));
+    p.setBrush(kGrigio.lighter(130));
+    p.drawPath(lama);
+}
+
+// A badge in the lower right corner, white-ringed so it stands out at 16 pixels.
+void Distintivo(QPainter& p, const QColor& colore)
+{
+    p.setPen(QPen(Qt::white, 3));
+    p.setBrush(colore);
+    p.drawEllipse(QPointF(48, 48), 14, 14);
+}
+
+// A meal planned as usual: blue plate, green tick.
+void Normale(QPainter& p)
+{
+    Piatto(p, kBluChiaro, kBlu.darker(130));
+    Distintivo(p, kVerde);
+    p.setPen(QPen(Qt::white, 4.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath spunta;
+    spunta.moveTo(41, 48);
+    spunta.lineTo(46, 54);
+    spunta.lineTo(55, 42);
+    p.drawPath(spunta);
+}
+
+// A free meal: golden plate, a star for the patient's own choice.
+void Libero(QPainter& p)
+{
+    Piatto(p, kGiallo, kGialloScuro.darker(120));
+    Distintivo(p, kArancio);
+    QPainterPath stella;
+    for (int i = 0; i < 10; ++i) {
+        const double raggio = i % 2 == 0 ? 10 : 4.2;
+        const double angolo = -M_PI / 2 + i * M_PI / 5;
+        const QPointF punto(48 + raggio * std::cos(angolo), 48.5 + raggio * std::sin(angolo));
+        i == 0 ? stella.moveTo(punto) : stella.lineTo(punto);
+    }
+    stella.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawPath(stella);
+}
+
+// The planner: a golden magic lamp with a few sparks above its spout.
+void Genio(QPainter& p)
+{
+    p.setPen(Tratto(2.5, kGialloScuro.darker(150)));
+    QLinearGradient oro(0, 26, 0, 52);
+    oro.setColorAt(0, kGiallo.lighter(115));
+    oro.setColorAt(1, kGialloScuro);
+    p.setBrush(oro);
+    QPainterPath lampada;
+    lampada.moveTo(12, 40);
+    lampada.cubicTo(12, 30, 40, 28, 44, 38);
+    lampada.lineTo(58, 27);
+    lampada.cubicTo(60, 26, 61, 28, 59, 30);
+    lampada.lineTo(46, 46);
+    lampada.cubicTo(40, 52, 18, 52, 12, 40);
+    lampada.closeSubpath();
+    p.drawPath(lampada);
+    QPainterPath manico;
+    manico.moveTo(15, 35);
+    manico.cubicTo(2, 30, 2, 48, 15, 45);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(Tratto(3.5, kGialloScuro.darker(150)));
+    p.drawPath(manico);
+    p.setPen(Tratto(2.5, kGialloScuro.darker(150)));
+    p.setBrush(oro);
+    p.drawRoundedRect(QRectF(20, 50, 18, 6), 2, 2);     // foot
+    p.drawEllipse(QPointF(28, 30), 8, 3.5);              // lid
+    p.drawEllipse(QPointF(28, 25), 2.8, 2.8);            // knob
+    // Sparks: the wish on its way out.
+    p.setPen(Qt::NoPen);
+    p.setBrush(kBlu);
+    const QPointF scintille[] = {{50, 14}, {40, 8}, {58, 6}};
+    const double lati[] = {5.5, 3.5, 3};
+    for (size_t i = 0; i < 3; ++i) {
+        const QPointF& c = scintille[i];
+        const double l = lati[i];
+        QPainterPath s;
+        s.moveTo(c.x(), c.y() - l);
+        s.quadTo(c, QPointF(c.x() + l, c.y()));
+        s.quadTo(c, QPointF(c.x(), c.y() + l));
+        s.quadTo(c, QPointF(c.x() - l, c.y()));
+        s.quadTo(c, QPointF(c.x(), c.y() - l));
+        p.drawPath(s);
+    }
+}
+
 QImage Disegna(const Disegno& disegno, int lato)
 {
     QImage immagine(lato, lato, QImage::Format_ARGB32_Premultiplied);
@@ -411,6 +522,7 @@ int main(int argc, char** argv)
         {"nuova", Nuova},           {"apri", Apri},     {"salva", Salva},
         {"elimina", Elimina},       {"modifica", Modifica}, {"visualizza", Visualizza},
         {"archiviofoto", ArchivioFoto}, {"aiuto", Aiuto}, {"esci", Esci},
+        {"libero", Libero},         {"normale", Normale}, {"genio", Genio},
     };
     bool riuscito = true;
     for (const auto& icona : icone) {

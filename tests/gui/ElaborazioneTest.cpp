@@ -1,0 +1,298 @@
+// "&ELABORA" through the windows: a new diet from the patient form to a
+// planned week, the days field, STOP, and the Genio reminder.
+#include "AmbientePianoDie.h"
+#include "Fotografa.h"
+#include "core/app/Avvio.h"
+#include "core/app/Sessione.h"
+#include "core/mealplan/AltriPasti.h"
+#include "core/ui/Avvisi.h"
+#include "gui/app/FinestreDieta.h"
+#include "gui/app/WinAlvora.h"
+#include "gui/mealplan/AltriPastiEditor.h"
+#include "gui/mealplan/AvvertimentoGenio.h"
+#include "gui/mealplan/PianoAlimentare.h"
+#include "gui/patient/PianoDie.h"
+#include "gui/ui/CFill.h"
+#include "gui/ui/DspGrd.h"
+#include "support/CartellaProva.h"
+#include "support/Interroga.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QtTest>
+
+#include <SQLiteCpp/Statement.h>
+
+#include <functional>
+
+using namespace alvora;
+using namespace alvora::prova;
+
+namespace {
+
+// The diet-plan window of a new diet with the patient's needs computed, then
+// the weekly plan, which opens on the breakfast of a new diet.
+struct Ambiente : AmbientePianoDie {
+    Ambiente()
+    {
+        Paziente("F", "35", "165", "60", "MANTENIMENTO SENZA DIMAGRANTE");
+        Clicca("Bilanciamento");
+        Clicca("PianoAlimentare");
+        alimentare = PianoAlimentare::Aperta(finestra);
+        if (!alimentare)
+            qFatal("il piano alimentare non si è aperto");
+    }
+
+    static void Premi(QWidget* finestra, const char* nome)
+    {
+        auto* p = finestra->findChild<QAbstractButton*>(nome);
+        if (!p)
+            qFatal("pulsante %s assente", nome);
+        QTest::mouseClick(p, Qt::LeftButton);
+    }
+
+    static void Digita(QLineEdit* campo, const QString& testo)
+    {
+        campo->setFocus(Qt::MouseFocusReason);
+        campo->selectAll();
+        QTest::keyClicks(campo, testo);
+        QTest::keyClick(campo, Qt::Key_Return);
+    }
+
+    // The same breakfast on the seven days, about a fifth of the day.
+    void Colazione()
+    {
+        auto* e = finestra.findChild<AltriPastiEditor*>();
+        if (!e)
+            qFatal("l'editor della colazione non si è aperto");
+        SQLite::Statement q(*sessione.riferimento,
+                            "SELECT CodiceAlimento, 4 * Protidi + 3.9 * Glucidi + 9 * Lipidi FROM alimenti "
+                            "WHERE PrimaColazione = 'S' AND ifnull(GrammiXUm, 0) = 0 AND Protidi < 9999 "
+                            "AND Glucidi < 9999 AND Lipidi < 9999 AND 4 * Protidi + 3.9 * Glucidi + 9 * Lipidi > 50 "
+                            "AND CodiceAlimento NOT IN (SELECT CodiceAlimento FROM alimentipatologia) "
+                            "ORDER BY CodiceAlimento LIMIT 1");
+        if (!q.executeStep())
+            qFatal("nessun alimento da colazione");
+        const double kcal100 = q.getColumn(1).getDouble();
+        Digita(e->codice(0), QString::fromStdString(q.getColumn(0).getString()));
+        Digita(e->quantita(0), QString::number(static_cast<int>(0.2 * sessione.stato.CalorieTotali * 100 / kcal100)));
+        Premi(e, "Conferma");
+        Premi(e, "Tutti");
+        Premi(e, "OKGiorni");
+        QTRY_VERIFY(!finestra.findChild<AltriPastiEditor*>());
+        // The keys of the tests go to the main window again.
+        QApplication::setActiveWindow(&finestra);
+    }
+
+    // The dietitian goes on whatever the planner asks.
+    void Prosegui()
+    {
+        for (int i = 0; i < 100; ++i)
+            avvisi.Rispondi(Risposta::No);
+    }
+
+    QPushButton* Elabora() const { return alimentare->findChild<QPushButton*>("Elabora"); }
+    QLineEdit* Giorni() const { return alimentare->findChild<QLineEdit*>("GiorniElaborazione"); }
+    QWidget* Contenitore() const { return alimentare->parentWidget(); }
+
+    PianoAlimentare* alimentare = nullptr;
+};
+
+long long GiorniStampati(Sessione& s)
+{
+    return Conta(*s.lavoro, "SELECT count(DISTINCT giorno) FROM dietastampa");
+}
+
+bool Chiesto(const AvvisiRegistrati& avvisi, const std::string& inizio)
+{
+    for (const auto& m : avvisi.messaggi)
+        if (m.testo.rfind(inizio, 0) == 0)
+            return true;
+    return false;
+}
+
+} // namespace
+
+class ElaborazioneTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void nuovaDietaFinoAllaSettimanaElaborata();
+    void giorniNonValidi_data();
+    void giorniNonValidi();
+    void stopFermaLElaborazione();
+    void datiInElaborazione();
+    void avvertimentoLampeggiaEStaFermo();
+};
+
+void ElaborazioneTest::nuovaDietaFinoAllaSettimanaElaborata()
+{
+    Ambiente a;
+    QVERIFY(a.sessione.stato.ModoAutomatico);
+    a.Colazione();
+    QVERIFY(a.Contenitore()->isVisible());
+
+    // Back from the breakfast of a new diet Genio lays out the week by itself.
+    QVERIFY(Chiesto(a.avvisi, "Il piano alimentare è stato elaborato."));
+    QVERIFY(!a.sessione.stato.ModoAutomatico);
+    int scritte = 0;
+    for (int i = 0; i < 56; ++i)
+        scritte += !a.alimentare->findChild<QLineEdit*>(QString("Cibi_%1").arg(i))->text().isEmpty();
+    QCOMPARE(scritte, 56);
+    QVERIFY(!a.finestra.voce(Comando::GesDiete)->isEnabled());
+
+    a.avvisi.messaggi.clear();
+    a.Prosegui();
+    Ambiente::Digita(a.Giorni(), "7");
+    QVERIFY2(a.sessione.stato.GiorniPiano == 7, "Enter in the days field starts the run");
+    QCOMPARE(GiorniStampati(a.sessione), 7LL);
+    QCOMPARE(a.sessione.piano.N, 7);
+    for (const auto& m : a.avvisi.messaggi)
+        QVERIFY2(m.pulsanti == Pulsanti::SiNo, m.testo.c_str()); // nothing but the questions
+
+    // The end: the patient window closes, the plan leaves the scene, the
+    // main window's diet commands come on.
+    QVERIFY(!a.alimentare->inElaborazione());
+    QCOMPARE(a.Elabora()->text(), QString("&ELABORA"));
+    QVERIFY(!PianoDie::Aperta(a.finestra));
+    QVERIFY(!a.Contenitore()->isVisible());
+    QVERIFY(a.finestra.voce(Comando::GesDiete)->isEnabled());
+    QVERIFY(a.finestra.voce(Comando::ModificaDati)->isEnabled());
+    QVERIFY(!a.finestra.findChild<QWidget*>("WriDie"));
+}
+
+void ElaborazioneTest::giorniNonValidi_data()
+{
+    QTest::addColumn<QString>("giorni");
+    QTest::addColumn<QString>("messaggio");
+    QTest::newRow("zero") << "0" << "Il numero di giorni da elaborare deve essere compresso nell'intervallo 1 - 40";
+    QTest::newRow("41") << "41" << "Il numero di giorni da elaborare deve essere compresso nell'intervallo 1 - 40";
+    QTest::newRow("lettere") << "ab" << "Giorni di elaborazione non corrispondenti";
+}
+
+void ElaborazioneTest::giorniNonValidi()
+{
+    QFETCH(QString, giorni);
+    QFETCH(QString, messaggio);
+    Ambiente a;
+    a.sessione.stato.ModoAutomatico = false;
+    a.Colazione();
+    a.avvisi.messaggi.clear();
+    a.Giorni()->setText(giorni);
+    Ambiente::Premi(a.alimentare, "Elabora");
+    QCOMPARE(a.avvisi.messaggi.size(), size_t(1));
+    QCOMPARE(QString::fromStdString(a.avvisi.messaggi[0].testo), messaggio);
+    QCOMPARE(a.avvisi.messaggi[0].titolo, std::string("Tavolario"));
+    QCOMPARE(a.alimentare->focusWidget(), a.Giorni());
+    QVERIFY(!a.alimentare->inElaborazione());
+    QCOMPARE(GiorniStampati(a.sessione), 0LL);
+}
+
+void ElaborazioneTest::stopFermaLElaborazione()
+{
+    Ambiente a;
+    a.Colazione();
+    a.Giorni()->setText("40");
+    a.Prosegui();
+    // The window as the planner shows it while it runs, then STOP pressed.
+    bool banner = false, stato = false, pannelli = true, passo = false;
+    QTimer::singleShot(0, a.alimentare, [&] {
+        banner = a.alimentare->findChild<QWidget*>("InCorso")->isVisible();
+        stato = a.alimentare->statusBar()->currentMessage() == "     ALVORA© COMPUTATION TECHNOLOGY";
+        pannelli = a.alimentare->findChild<QWidget*>("Cibi_0")->isEnabled() ||
+                   a.alimentare->findChild<QWidget*>("PrimaColazione")->isEnabled();
+        passo = a.alimentare->findChild<QLabel*>("Passo")->text().endsWith("° Settimana");
+        Fotografa(&a.finestra, "elaborazione-in-corso");
+        QCOMPARE(a.Elabora()->text(), QString("STOP"));
+        a.Elabora()->click(); // inside the running click: no second mouse press
+    });
+    Ambiente::Premi(a.alimentare, "Elabora");
+    QVERIFY(banner);
+    QVERIFY(stato);
+    QVERIFY(!pannelli);
+    QVERIFY(passo);
+    QVERIFY(!a.alimentare->inElaborazione());
+    QCOMPARE(a.Elabora()->text(), QString("&ELABORA"));
+    QVERIFY(!a.alimentare->findChild<QWidget*>("InCorso")->isVisible());
+    QVERIFY(a.alimentare->findChild<QWidget*>("Cibi_0")->isEnabled());
+    QVERIFY(a.Contenitore()->isVisible());
+    QCOMPARE(GiorniStampati(a.sessione), 0LL);
+    QVERIFY(!a.finestra.voce(Comando::GesDiete)->isEnabled());
+    // Stopping drops the available foods.
+    QCOMPARE(Conta(*a.sessione.lavoro, "SELECT count(*) FROM sqlite_master WHERE name = 'alimentidisponibili'"), 0LL);
+}
+
+void ElaborazioneTest::datiInElaborazione()
+{
+    Ambiente a;
+    a.Colazione();
+    QTest::keyClick(a.alimentare->findChild<QWidget*>("Cibi_0"), Qt::Key_W, Qt::ControlModifier);
+    QVERIFY(a.alimentare->visualizzaDati());
+    // What the display shows once a day holds its foods, then the run stops.
+    QString primaRiga, ultimaRiga, alimento;
+    std::function<void()> guarda = [&] {
+        DspGrd* d = a.alimentare->display();
+        if (!d || d->Cella(0, 0).trimmed().isEmpty()) {
+            QTimer::singleShot(0, a.alimentare, guarda);
+            return;
+        }
+        QTableWidget* g = d->griglia();
+        primaRiga = g->verticalHeaderItem(0)->text();
+        ultimaRiga = g->verticalHeaderItem(g->rowCount() - 1)->text();
+        alimento = d->Cella(0, 0);
+        a.Elabora()->click(); // inside the running click: no second mouse press
+    };
+    QTimer::singleShot(0, a.alimentare, guarda);
+    a.Giorni()->setText("40");
+    a.Prosegui();
+    Ambiente::Premi(a.alimentare, "Elabora");
+    QVERIFY(a.alimentare->display());
+    QCOMPARE(primaRiga, QString("Primo Pranzo"));
+    QCOMPARE(ultimaRiga, QString("Probl.Calc(5)->"));
+    QCOMPARE(alimento.trimmed().size(), 4);
+    // Ctrl+Q closes it and switches it off.
+    QTest::keyClick(a.alimentare->findChild<QWidget*>("Cibi_0"), Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(!a.alimentare->visualizzaDati());
+    QTRY_VERIFY(!a.alimentare->display());
+}
+
+void ElaborazioneTest::avvertimentoLampeggiaEStaFermo()
+{
+    Ambiente a;
+    a.sessione.stato.ModoAutomatico = false;
+    a.Colazione();
+    // Changed breakfasts and no automatic mode: the reminder, not Genio.
+    QVERIFY(!Chiesto(a.avvisi, "Il piano alimentare è stato elaborato."));
+    AvvertimentoGenio* avv = a.alimentare->avvertimento();
+    auto* riga = a.alimentare->findChild<QWidget*>("AvvertimentoGenio");
+    QVERIFY(avv->attivo());
+    QVERIFY(riga->isVisible());
+    Fotografa(&a.finestra, "avvertimento-genio");
+    QTRY_COMPARE_WITH_TIMEOUT(avv->lampeggi(), AvvertimentoGenio::kLampeggi, 5000);
+    QVERIFY2(riga->isVisible(), "it stays still after its blinks");
+    QVERIFY(avv->attivo());
+    // Any command of the window ends it.
+    QTest::keyClick(a.alimentare->findChild<QWidget*>("Cibi_0"), Qt::Key_F1);
+    QVERIFY(!avv->attivo());
+    QVERIFY(!riga->isVisible());
+
+    // The Genio button asks first; No leaves the grid as it is.
+    a.avvisi.Rispondi(Risposta::No);
+    QAction* genio = a.alimentare->findChild<QAction*>("Genio");
+    QVERIFY(genio->isEnabled());
+    genio->trigger();
+    QVERIFY(Chiesto(a.avvisi, "Gli apporti disponibili per l'elaborazione sono cambiati."));
+    QVERIFY(a.alimentare->findChild<QLineEdit*>("Cibi_0")->text().isEmpty());
+}
+
+QTEST_MAIN(ElaborazioneTest)
+#include "ElaborazioneTest.moc"
