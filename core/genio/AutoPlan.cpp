@@ -7,6 +7,7 @@
 #include "core/genio/Nutrienti.h"
 #include "core/ui/Avanzamento.h"
 #include "core/ui/Avvisi.h"
+#include "core/ui/Formati.h"
 
 
 #include <initializer_list>
@@ -96,11 +97,7 @@ bool AutoPlan(Sessione& s, bool modoAutomatico, Avanzamento* avanzamento, bool* 
     if (s.riferimento)
         archivio.Carica(*s.riferimento);
     for (int giorno = 0; giorno < GenioDeiPlans::kGiorni; ++giorno) {
-        for (int pasto = 0; pasto < kAltriPasti; ++pasto)
-            CaricaPastoGiorno(s, giorno, pasto);
-        // No carry-over: the pattern is for the week, not for one day after another.
-        const TotaliMacro budget = ObiettiviPastiPrincipali(s.stato.ApportiGiornalieri[static_cast<size_t>(giorno)],
-                                                            TotaliAltriPasti(s, archivio, giorno + 1), {});
+        const TotaliMacro budget = BudgetPastiPrincipali(s, archivio, giorno + 1);
         genio.Protidi(giorno, budget.protidi);
         if (budget.protidi != 0)
             genio.GlucidiSuProtidi(giorno, budget.glucidi / budget.protidi);
@@ -140,6 +137,25 @@ bool AutoPlan(Sessione& s, bool modoAutomatico, Avanzamento* avanzamento, bool* 
         consiglio = Righe({kElaborato, "", kRicalcolo});
     s.avvisi.Mostra(consiglio, kTitolo, Icona::Informazione, Pulsanti::Ok);
     return true;
+}
+
+TotaliMacro BudgetPastiPrincipali(Sessione& s, const ArchivioNutrienti& archivio, int giornoSettimana)
+{
+    for (int pasto = 0; pasto < kAltriPasti; ++pasto)
+        CaricaPastoGiorno(s, giornoSettimana - 1, pasto);
+    // No carry-over: the pattern is for the week, not for one day after another.
+    return ObiettiviPastiPrincipali(s.stato.ApportiGiornalieri[static_cast<size_t>(giornoSettimana - 1)],
+                                    TotaliAltriPasti(s, archivio, giornoSettimana), {});
+}
+
+std::string TestoBudgetGiorno(int giornoSettimana, const TotaliMacro& b)
+{
+    const auto numero = [](double v) { return Formatta(v, "#0.0"); };
+    const auto rapporto = [&](double a, double c) { return numero(c == 0 ? 0 : a / c); };
+    return "Giorno " + std::to_string(giornoSettimana) + " --- Glucidi: " + numero(b.glucidi) +
+           "       Protidi: " + numero(b.protidi) + "       Lipidi: " + numero(b.lipidi) +
+           "   ---   G/P : " + rapporto(b.glucidi, b.protidi) + "    G/L : " + rapporto(b.glucidi, b.lipidi) +
+           "    P/L : " + rapporto(b.protidi, b.lipidi);
 }
 
 } // namespace alvora

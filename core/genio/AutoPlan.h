@@ -1,5 +1,9 @@
 #pragma once
 
+#include "core/genio/Nutrienti.h"
+
+#include <string>
+
 namespace alvora {
 
 struct Sessione;
@@ -19,5 +23,13 @@ inline constexpr const char* kTestoSceltaAutomatica = "Analisi del piano aliment
 // written or not: the plan window then clears its automatic-mode and
 // intakes-changed flags.
 bool AutoPlan(Sessione& sessione, bool modoAutomatico, Avanzamento* avanzamento, bool* concluso = nullptr);
+
+// What lunch and dinner of a weekday (1–7) have to give: the weekday's needs
+// less its other meals as they stand in the working store, with no carry-over.
+TotaliMacro BudgetPastiPrincipali(Sessione& sessione, const ArchivioNutrienti& archivio, int giornoSettimana);
+
+// The line of the plan window's hidden day display: the weekday's budgets and
+// their ratios, "Giorno 1 --- Glucidi: 180,0       Protidi: …".
+std::string TestoBudgetGiorno(int giornoSettimana, const TotaliMacro& budget);
 
 } // namespace alvora

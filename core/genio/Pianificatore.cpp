@@ -1,5 +1,7 @@
 // The run of the planner: start, the day loop, stopping.
 #include "core/genio/Pianificatore.h"
+
+#include "core/genio/DietaFamiliare.h"
 #include "core/genio/Disponibili.h"
 #include "core/genio/Scelta.h"
 #include "core/genio/StatoPianificatore.h"
@@ -170,6 +172,10 @@ EsitoElaborazione Pianificatore::Elabora(int N)
     st.uso = disponibili.categorie;
 
     LeggiSchema();
+    // A family diet takes its foods from the chosen member's saved diet; one
+    // that cannot be read leaves the grid in charge.
+    const std::filesystem::path familiare = FileDietaFamiliare(s_);
+    st.famiglia = !familiare.empty() && LeggiDietaFamiliare(familiare, sd.SettimanaFamiliare, st.fissiFamiglia);
     st.d = 1;
     st.w = 1;
     st.obiettivo.glucidi = sd.GrammiGlucidi;

@@ -77,6 +77,8 @@ void Pianificatore::LeggiSchema()
 bool Pianificatore::Fattibile()
 {
     Stato& st = *st_;
+    if (st.famiglia)
+        return true; // every course is fixed by the family member's diet, or empty
     std::string codici;
     bool fallita = false;
     for (int slot = 1; slot <= kSlotGiorno; ++slot) {

@@ -114,6 +114,10 @@ struct StatoDieta {
     bool DietaModificata = false;
     std::string ModoArchivio;
     std::string DirectorySalvataggio;
+    // family diet: the saved diet of the member whose foods the plan takes,
+    // from this week (1–4) on; chosen by the saved-diet dialog
+    std::string NomeFamiliare;
+    int SettimanaFamiliare = 0;
 
     // switches
     bool UsaApportiGiornalieri = false;

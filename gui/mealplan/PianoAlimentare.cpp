@@ -108,6 +108,7 @@ PianoAlimentare::PianoAlimentare(WinAlvora& principale)
     riga->addWidget(griglia_, 1);
     riga->addWidget(CreaLato());
     colonna->addLayout(riga, 1);
+    colonna->addWidget(CreaBudgetGiorni());
 
     FondoScorrevole(this, fondo);
 
@@ -128,7 +129,9 @@ QWidget* PianoAlimentare::CreaInCorso()
     auto* fila = new QHBoxLayout(striscia);
     fila->setContentsMargins(0, 0, 0, 0);
     fila->setSpacing(16);
-    fila->addWidget(Intestazione("Piano alimentare", "TitoloPiano"));
+    QLabel* titolo = Intestazione("Piano alimentare", "TitoloPiano");
+    titolo->installEventFilter(this);
+    fila->addWidget(titolo);
 
     inCorso_ = new QWidget;
     inCorso_->setObjectName("InCorso");

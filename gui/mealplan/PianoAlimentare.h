@@ -75,6 +75,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
     // PianoAlimentare.cpp
@@ -104,6 +105,9 @@ private:
     void StopWarning();
     void Avvertimento();
     void AvvioAutomatico(bool modoAutomatico);
+    // The hidden day display: Shift+Ctrl+click on the title shows it.
+    QWidget* CreaBudgetGiorni();
+    void MostraBudget(int giorno);
 
     WinAlvora& principale_;
     Sessione& s_;
@@ -120,6 +124,9 @@ private:
     QPointer<DspGrd> display_;
     AvanzamentoElaborazione* avanzamento_ = nullptr;
     bool inElaborazione_ = false;
+    QWidget* budget_ = nullptr;
+    QLabel* rigaBudget_ = nullptr;
+    int giornoBudget_ = 1;
     QAction* dietaFamiliare_ = nullptr;
     QList<QMenu*> menu_;
     MenuPrestato prestito_;

@@ -12,6 +12,11 @@
 #include "gui/ui/CursoreAttesa.h"
 #include "gui/ui/FinestraAvanzamento.h"
 
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+
 #include <memory>
 #include <optional>
 
@@ -83,6 +88,52 @@ void PianoAlimentare::Avvertimento()
 {
     if (s_.stato.DietaFamiliare == 0 && GenioWarning(s_))
         avvertimento_->Avvia();
+}
+
+QWidget* PianoAlimentare::CreaBudgetGiorni()
+{
+    budget_ = new QWidget;
+    budget_->setObjectName("BudgetGiorni");
+    auto* riga = new QHBoxLayout(budget_);
+    riga->setContentsMargins(0, 0, 0, 0);
+    auto* indietro = new QPushButton("<<");
+    indietro->setObjectName("GiornoPrecedente");
+    auto* avanti = new QPushButton(">>");
+    avanti->setObjectName("GiornoSuccessivo");
+    for (QPushButton* p : {indietro, avanti})
+        p->setFixedWidth(40);
+    rigaBudget_ = new QLabel;
+    rigaBudget_->setObjectName("RigaBudget");
+    rigaBudget_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    riga->addWidget(indietro);
+    riga->addWidget(rigaBudget_, 1);
+    riga->addWidget(avanti);
+    connect(indietro, &QPushButton::clicked, this, [this] { MostraBudget(giornoBudget_ > 1 ? giornoBudget_ - 1 : 1); });
+    connect(avanti, &QPushButton::clicked, this, [this] { MostraBudget(giornoBudget_ < 7 ? giornoBudget_ + 1 : 7); });
+    budget_->hide();
+    return budget_;
+}
+
+void PianoAlimentare::MostraBudget(int giorno)
+{
+    giornoBudget_ = giorno;
+    ArchivioNutrienti archivio;
+    if (s_.riferimento)
+        archivio.Carica(*s_.riferimento);
+    rigaBudget_->setText(QString::fromStdString(TestoBudgetGiorno(giorno, BudgetPastiPrincipali(s_, archivio, giorno))));
+    budget_->show();
+}
+
+bool PianoAlimentare::eventFilter(QObject* oggetto, QEvent* evento)
+{
+    if (oggetto->objectName() == "TitoloPiano" && evento->type() == QEvent::MouseButtonPress) {
+        const auto* clic = static_cast<QMouseEvent*>(evento);
+        if ((clic->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) == (Qt::ShiftModifier | Qt::ControlModifier)) {
+            MostraBudget(giornoBudget_);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(oggetto, evento);
 }
 
 } // namespace alvora

@@ -132,6 +132,7 @@ private slots:
     void stopFermaLElaborazione();
     void datiInElaborazione();
     void avvertimentoLampeggiaEStaFermo();
+    void budgetDeiGiorniNascosto();
 };
 
 void ElaborazioneTest::nuovaDietaFinoAllaSettimanaElaborata()
@@ -292,6 +293,28 @@ void ElaborazioneTest::avvertimentoLampeggiaEStaFermo()
     genio->trigger();
     QVERIFY(Chiesto(a.avvisi, "Gli apporti disponibili per l'elaborazione sono cambiati."));
     QVERIFY(a.alimentare->findChild<QLineEdit*>("Cibi_0")->text().isEmpty());
+}
+
+void ElaborazioneTest::budgetDeiGiorniNascosto()
+{
+    Ambiente a;
+    a.sessione.stato.ModoAutomatico = false;
+    a.Colazione();
+    auto* pannello = a.alimentare->findChild<QWidget*>("BudgetGiorni");
+    auto* riga = a.alimentare->findChild<QLabel*>("RigaBudget");
+    auto* titolo = a.alimentare->findChild<QLabel*>("TitoloPiano");
+    QTest::mouseClick(titolo, Qt::LeftButton);
+    QVERIFY2(!pannello->isVisible(), "a plain click shows nothing");
+    QTest::mouseClick(titolo, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
+    QVERIFY(pannello->isVisible());
+    QVERIFY(riga->text().startsWith("Giorno 1 --- Glucidi: "));
+    QVERIFY(riga->text().contains("   ---   G/P : "));
+    const QString lunedi = riga->text();
+    Ambiente::Premi(a.alimentare, "GiornoSuccessivo");
+    QVERIFY(riga->text().startsWith("Giorno 2 --- "));
+    for (int i = 0; i < 3; ++i)
+        Ambiente::Premi(a.alimentare, "GiornoPrecedente");
+    QCOMPARE(riga->text(), lunedi);
 }
 
 QTEST_MAIN(ElaborazioneTest)

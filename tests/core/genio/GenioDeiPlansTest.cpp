@@ -417,5 +417,14 @@ TEST_F(GenioAutoPlan, SenzaCarniFrescheLaGrigliaResta)
     EXPECT_EQ(avvisi.messaggi[0].icona, Icona::Errore);
 }
 
+TEST(BudgetGiorno, RigaDellaVisualizzazione)
+{
+    EXPECT_EQ(TestoBudgetGiorno(3, {60, 240, 50}),
+              "Giorno 3 --- Glucidi: 240,0       Protidi: 60,0       Lipidi: 50,0   ---   G/P : 4,0    G/L : 4,8    P/L : 1,2");
+    // A budget used up by the other meals gives no ratio, not a division by zero.
+    EXPECT_EQ(TestoBudgetGiorno(7, {0, 12.25, 0}),
+              "Giorno 7 --- Glucidi: 12,3       Protidi: 0,0       Lipidi: 0,0   ---   G/P : 0,0    G/L : 0,0    P/L : 0,0");
+}
+
 } // namespace
 } // namespace alvora

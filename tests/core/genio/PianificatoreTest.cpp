@@ -1,19 +1,23 @@
 #include "core/app/Impostazioni.h"
 #include "core/app/Sessione.h"
 #include "core/genio/AutoPlan.h"
+#include "core/genio/DietaFamiliare.h"
 #include "core/genio/Pianificatore.h"
 #include "core/genio/StatoPianificatore.h"
 #include "core/mealplan/AltriPasti.h"
 #include "core/mealplan/Griglia.h"
+#include "core/output/DietaStampa.h"
 #include "core/patient/CalcoloApporti.h"
 #include "core/ui/Avanzamento.h"
 #include "core/ui/Avvisi.h"
+#include "core/ui/Testo.h"
 #include "support/SessioneProva.h"
 #include "support/Interroga.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 
 namespace alvora {
 namespace {
@@ -152,6 +156,62 @@ TEST(TestoGiorno, Settimane)
     EXPECT_EQ(TestoGiornoElaborato(7), "Domenica 1° Settimana");
     EXPECT_EQ(TestoGiornoElaborato(8), "Lunedì 2° Settimana");
     EXPECT_EQ(TestoGiornoElaborato(9), "Martedì 2° Settimana");
+}
+
+// Another member of the family eats what a saved diet serves from the chosen
+// week on; the grid does not count.
+TEST_F(Elaborazione, DietaFamiliareDallaSettimanaScelta)
+{
+    Colazioni();
+    ASSERT_EQ(Elabora(14), EsitoElaborazione::Completata);
+    CreaDietaStampa(s);
+    std::array<std::array<std::string, kSlotGiorno>, 7> attesi{};
+    for (int d = 1; d <= 7; ++d)
+        for (int slot = 1; slot <= kSlotGiorno; ++slot)
+            attesi[static_cast<size_t>(d - 1)][static_cast<size_t>(slot - 1)] = Rifila(s.piano.Giorno(d + 7).Slot(slot).codice);
+
+    s.stato.DietaFamiliare = 1;
+    s.stato.NomeFamiliare = "ROSSI";
+    s.stato.SettimanaFamiliare = 2;
+    const std::filesystem::path file = FileDietaFamiliare(s);
+    ASSERT_FALSE(file.empty());
+    std::filesystem::copy_file(s.lavoro->getFilename(), file);
+    for (auto& c : s.griglia.celle)
+        c.testo = "NO"; // the grid would serve nothing
+
+    ASSERT_EQ(Elabora(7, 11), EsitoElaborazione::Completata);
+    for (int d = 1; d <= 7; ++d)
+        for (int slot = 1; slot <= kSlotGiorno; ++slot)
+            EXPECT_EQ(Rifila(s.piano.Giorno(d).Slot(slot).codice), attesi[static_cast<size_t>(d - 1)][static_cast<size_t>(slot - 1)])
+                << "giorno " << d << " portata " << slot;
+}
+
+TEST_F(Elaborazione, DietaFamiliareSenzaUnaDietaLeggibile)
+{
+    struct Caso {
+        int familiare;
+        const char* nome;
+        int settimana;
+    };
+    for (const Caso& c : {Caso{0, "ROSSI", 1}, Caso{1, "", 1}, Caso{1, "ROSSI", 5}, Caso{1, "../ROSSI", 1},
+                          Caso{1, "A/B", 1}, Caso{1, "..", 1}}) {
+        s.stato.DietaFamiliare = c.familiare;
+        s.stato.NomeFamiliare = c.nome;
+        s.stato.SettimanaFamiliare = c.settimana;
+        EXPECT_TRUE(FileDietaFamiliare(s).empty()) << c.nome << " " << c.settimana;
+    }
+    // Chosen but gone from the folder: the grid plans.
+    Colazioni();
+    s.stato.NomeFamiliare = "ASSENTE";
+    s.stato.SettimanaFamiliare = 1;
+    Avanzamento av;
+    OpzioniElaborazione o;
+    o.seme = 3;
+    o.mese = 1;
+    Pianificatore p(s, av, o);
+    ASSERT_EQ(p.Elabora(1), EsitoElaborazione::Completata);
+    EXPECT_FALSE(p.stato().famiglia);
+    EXPECT_FALSE(s.piano.Giorno(1).Slot(1).Vuoto());
 }
 
 } // namespace
