@@ -22,4 +22,8 @@ echo "Fabbisogni della paziente di esempio (data/esempi/paziente.json):"
   | grep -E '"(MetabolismoBasale|Energia|GrammiProtidi|GrammiGlucidi|GrammiLipidi|CalorieTotali)"'
 echo
 echo "Dieta di 14 giorni elaborata da Genio (data/esempi/dieta.json), in misure casalinghe:"
-"$BUILD/alvora/alvora-cli" --home "$LAVORO" elabora --giorni 14 --genio --testo --visual < "$RADICE/data/esempi/dieta.json"
+"$BUILD/alvora/alvora-cli" --home "$LAVORO" elabora --giorni 14 --genio --testo --visual \
+  --store "$LAVORO/ESEMPIO.SLV" < "$RADICE/data/esempi/dieta.json"
+echo
+"$BUILD/alvora/alvora-cli" --home "$LAVORO" stampa --store "$LAVORO/ESEMPIO.SLV" --pdf "$BUILD/dieta-esempio.pdf" --visual
+echo "La dieta stampata per la paziente: $BUILD/dieta-esempio.pdf"

@@ -14,7 +14,7 @@ struct VoceComando {
     std::string_view uso;
 };
 
-constexpr std::array<VoceComando, 5> kComandi{{
+constexpr std::array<VoceComando, 7> kComandi{{
     {"avvio", &ComandoAvvio,
      "avvio [--scambio FILE]\n"
      "      Avvia una sessione: ricostruisce l'archivio di lavoro, carica le impostazioni e,\n"
@@ -39,6 +39,15 @@ constexpr std::array<VoceComando, 5> kComandi{{
      "      esclusioni, correlazioni) per N giorni (14 se non indicato) con lo stesso motore di\n"
      "      \"&ELABORA\". --genio propone prima lo schema della settimana; --store salva la dieta\n"
      "      elaborata come file .SLV; --testo la stampa giorno per giorno in misure casalinghe."},
+    {"stampa", &ComandoStampa,
+     "stampa --store FILE.SLV --pdf USCITA.pdf [--visual]\n"
+     "      Stampa in PDF la dieta elaborata salvata in FILE.SLV, come \"Stampa Dieta\":\n"
+     "      frontespizio con il paziente e i fabbisogni, poi un giorno per pagina; --visual\n"
+     "      mostra le quantità in Visual Weight invece che in grammi."},
+    {"focus", &ComandoFocus,
+     "focus --store FILE.SLV\n"
+     "      Stampa in JSON le medie giornaliere dei nutrienti della dieta salvata in FILE.SLV,\n"
+     "      come la finestra FOCUS (chiavi RisCalcio, RisFerro, …)."},
 }};
 
 } // namespace

@@ -12,6 +12,8 @@ int ComandoFabbisogni(Contesto& c);
 int ComandoElabora(Contesto& c);
 int ComandoMisure(Contesto& c);
 int ComandoVerifica(Contesto& c);
+int ComandoStampa(Contesto& c);
+int ComandoFocus(Contesto& c);
 
 Comando TrovaComando(std::string_view nome);
 void StampaUso(std::ostream& out);

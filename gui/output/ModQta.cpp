@@ -4,6 +4,7 @@
 #include "core/output/GetDescPasto.h"
 #include "core/ui/Avvisi.h"
 #include "core/ui/Formati.h"
+#include "gui/ui/Centra.h"
 #include "gui/ui/Titolo.h"
 
 #include <QFormLayout>
@@ -12,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -145,11 +145,7 @@ void ModQta::reject()
 void ModQta::showEvent(QShowEvent* evento)
 {
     QDialog::showEvent(evento);
-    if (const QScreen* schermo = screen()) {
-        QRect r = frameGeometry();
-        r.moveCenter(schermo->availableGeometry().center());
-        move(r.topLeft());
-    }
+    CentraSulloSchermo(*this);
 }
 
 } // namespace alvora

@@ -18,6 +18,7 @@
 #include "support/Interroga.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -153,7 +154,19 @@ void ElaborazioneTest::nuovaDietaFinoAllaSettimanaElaborata()
 
     a.avvisi.messaggi.clear();
     a.Prosegui();
+    // At the end "Gestione Diete" opens, modal: it shows the patient and is closed.
+    QString gestione;
+    QTimer chiudiGestione;
+    QObject::connect(&chiudiGestione, &QTimer::timeout, [&] {
+        if (auto* g = qobject_cast<QDialog*>(QApplication::activeModalWidget()); g && g->objectName() == "Tasti") {
+            gestione = g->findChild<QLineEdit*>("Paziente")->text();
+            g->reject();
+        }
+    });
+    chiudiGestione.start(20);
     Ambiente::Digita(a.Giorni(), "7");
+    chiudiGestione.stop();
+    QCOMPARE(gestione, QString("ROSSI ANNA"));
     QVERIFY2(a.sessione.stato.GiorniPiano == 7, "Enter in the days field starts the run");
     QCOMPARE(GiorniStampati(a.sessione), 7LL);
     QCOMPARE(a.sessione.piano.N, 7);

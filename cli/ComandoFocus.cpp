@@ -1,0 +1,71 @@
+#include "Comandi.h"
+
+#include "core/output/Focus.h"
+#include "core/store/Database.h"
+#include "core/store/Percorsi.h"
+
+#include <SQLiteCpp/Database.h>
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <ostream>
+
+namespace alvora::cli {
+
+using nlohmann::json;
+
+namespace {
+
+// The saved diet, read only; nullopt with the reason on the error stream.
+// The file's name is the patient's: it stays out of the messages.
+std::optional<SQLite::Database> ApriDieta(const fs::path& file, std::ostream& err)
+{
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) {
+        err << "alvora-cli: file della dieta non trovato\n";
+        return std::nullopt;
+    }
+    try {
+        std::optional<SQLite::Database> db(ApriDatabase(file, ModoApertura::Lettura));
+        if (EsisteTabella(*db, "dietastampa"))
+            return db;
+    } catch (const SQLite::Exception&) {
+    }
+    err << "alvora-cli: il file non è una dieta salvata\n";
+    return std::nullopt;
+}
+
+} // namespace
+
+int ComandoFocus(Contesto& c)
+{
+    if (!c.Posizionali({"--store"}).empty())
+        throw ErroreUso{"focus vuole solo --store FILE.SLV"};
+    const auto store = c.Opzione("--store");
+    if (!store)
+        throw ErroreUso{"focus vuole --store FILE.SLV"};
+
+    auto dieta = ApriDieta(*store, c.err);
+    if (!dieta)
+        return 1;
+    const auto dati = LeggiDatiFocus(*dieta);
+    if (!dati) {
+        c.err << "alvora-cli: la dieta salvata non ha un piano elaborato\n";
+        return 1;
+    }
+    // Only reads: no instance lock, the application may be running.
+    auto riferimento = ApriDatabase(TrovaFile(c.cartella, "ALVORA.MDB"), ModoApertura::Lettura);
+
+    json uscita{{"Day_Focus", dati->Day_Focus},
+                {"Eta_Focus", dati->Eta_Focus},
+                {"Sesso_Focus", dati->Sesso_Focus},
+                {"AllGrav", dati->AllGrav},
+                {"Calorie_Focus", dati->Calorie_Focus}};
+    // A ratio over no saturated fat has no value: null.
+    for (const auto& [chiave, valore] : CalcolaFocus(*dieta, riferimento, *dati))
+        uscita[chiave] = valore ? json(*valore) : json(nullptr);
+    c.out << uscita.dump(2) << '\n';
+    return 0;
+}
+
+} // namespace alvora::cli

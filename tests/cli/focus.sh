@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# alvora-cli focus: the nutrient averages of a saved diet; files that are not
+# an elaborated diet refused.
+set -u
+source "$(dirname "$0")/comune.bash"
+DIETA="$(dirname "$0")/../../data/esempi/dieta.json"
+
+"$CLI" --home "$DIR" elabora --giorni 7 --seme 11 --mese 5 --genio --store "$DIR/ROSSI.SLV" < "$DIETA" >/dev/null \
+  || { echo "elabora fallito"; fallito=1; }
+uscita="$("$CLI" --home "$DIR" focus --store "$DIR/ROSSI.SLV")" || { echo "focus fallito"; fallito=1; }
+controlla "$uscita" '"Day_Focus": 7'
+for chiave in RisCalcio RisFerro RisACGPI_ACGS RisVitaminaB6 RisCisteina RisSodio RisValina; do
+  controlla "$uscita" "\"$chiave\":"
+done
+[ "$(grep -c '"Ris' <<<"$uscita")" -eq 55 ] || { echo "attesi 55 risultati"; fallito=1; }
+
+# The week's calcium counted again from the saved tables, dishes through their
+# components at the portion's level (the first whose grams are not below it).
+calcio="$(sed -n 's/.*"RisCalcio": \([0-9.e+-]*\).*/\1/p' <<<"$uscita")"
+awk -v c="$calcio" 'BEGIN { exit !(c > 0) }' || { echo "RisCalcio non positivo: $calcio"; fallito=1; }
+livello="CASE"; grammi="CASE l.k"
+for k in $(seq 1 11); do livello+=" WHEN d.g <= p.grammi$k THEN $k"; grammi+=" WHEN $k THEN x.grammi$k"; done
+livello+=" ELSE 12 END"; grammi+=" ELSE x.grammi12 END"
+atteso="$(sqlite3 "$DIR/ROSSI.SLV" "ATTACH '$DIR/ALVORA.MDB' AS r;
+  WITH d AS (SELECT Progre, CodiceAlimento c, grammiassegnati g FROM dietastampa),
+  l AS (SELECT d.Progre, $livello k FROM d JOIN r.AlimentiComposti p ON p.CodiceComposto = d.c AND p.prgcomp = 1),
+  porzioni AS (SELECT c codice, g grammi FROM d WHERE c NOT IN (SELECT CodiceComposto FROM r.AlimentiComposti)
+    UNION ALL SELECT x.CodiceComponente, CASE WHEN x.prgcomp = 1 THEN d.g ELSE $grammi END
+    FROM d JOIN l ON l.Progre = d.Progre JOIN r.AlimentiComposti x ON x.CodiceComposto = d.c)
+  SELECT sum(grammi * a.Calcio / 100) / 7 FROM porzioni JOIN r.alimenti a ON a.CodiceAlimento = codice
+  WHERE a.Calcio <> 9999")"
+awk -v c="$calcio" -v a="$atteso" 'BEGIN { d = c - a; exit !(a > 0 && d < 1e-6 && d > -1e-6) }' \
+  || { echo "RisCalcio $calcio, dalle tabelle $atteso"; fallito=1; }
+
+"$CLI" --home "$DIR" focus --store "$DIR/ASSENTE.SLV" >/dev/null 2>"$DIR/err"
+[ $? -eq 1 ] && grep -q "non trovato" "$DIR/err" || { echo "file assente accettato"; fallito=1; }
+echo "non un archivio" > "$DIR/TESTO.SLV"
+"$CLI" --home "$DIR" focus --store "$DIR/TESTO.SLV" >/dev/null 2>"$DIR/err"
+[ $? -eq 1 ] && grep -q "non è una dieta salvata" "$DIR/err" || { echo "file di testo accettato"; fallito=1; }
+"$CLI" --home "$DIR" focus --store "$DIR/Sport.mdb" >/dev/null 2>"$DIR/err"
+[ $? -eq 1 ] && grep -q "non è una dieta salvata" "$DIR/err" || { echo "archivio senza dieta accettato"; fallito=1; }
+cp "$DIR/default.mdb" "$DIR/VUOTA.SLV"
+"$CLI" --home "$DIR" focus --store "$DIR/VUOTA.SLV" >/dev/null 2>"$DIR/err"
+[ $? -eq 1 ] && grep -q "non ha un piano elaborato" "$DIR/err" || { echo "dieta non elaborata accettata"; fallito=1; }
+"$CLI" --home "$DIR" focus >/dev/null 2>&1
+[ $? -eq 2 ] || { echo "focus senza --store accettato"; fallito=1; }
+exit $fallito
