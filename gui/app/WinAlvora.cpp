@@ -89,6 +89,7 @@ void WinAlvora::ArchivioChiuso()
 {
     disponibilita_.DopoArchivio(!sessione_.stato.NomeDieta.empty());
     ApplicaDisponibilita();
+    AggiornaTitolo(); // an opened or saved diet gives its name to the caption
 }
 
 void WinAlvora::closeEvent(QCloseEvent* evento)

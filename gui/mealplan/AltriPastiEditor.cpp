@@ -7,7 +7,7 @@
 #include "core/ui/Formati.h"
 #include "gui/app/WinAlvora.h"
 #include "gui/mealplan/Campi.h"
-#include "gui/ui/ProssimaVersione.h"
+#include "gui/archive/Savepast.h"
 #include "gui/ui/Titolo.h"
 
 #include <QFocusEvent>
@@ -55,6 +55,8 @@ AltriPastiEditor::AltriPastiEditor(WinAlvora& principale, EditorAltroPasto edito
 {
     setObjectName("AltriPasti");
     setWindowTitle("ALTRI PASTI");
+    insiemi_.est = CodiceAltroPasto(e_.pasto);
+    insiemi_.editor = &e_;
     ApplicaTitolo(*this, s_);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
@@ -94,14 +96,14 @@ QLayout* AltriPastiEditor::CreaStrumenti()
         const char* nome;
         const char* testo;
         const char* icona;
-        void (AltriPastiEditor::*azione)(); // nullptr: the named sets come with the archive
+        void (AltriPastiEditor::*azione)();
         const char* suggerimento;
     };
     const Strumento strumenti[] = {
         {"Nuovo", "Nuovo", ":/risorse/nuova.png", &AltriPastiEditor::Nuovo, "Svuota le righe del pasto"},
-        {"Apri", "Apri", ":/risorse/apri.png", nullptr, nullptr},
-        {"Salva", "Salva", ":/risorse/salva.png", nullptr, nullptr},
-        {"Elimina", "Elimina", ":/risorse/elimina.png", nullptr, nullptr},
+        {"Apri", "Apri", ":/risorse/apri.png", &AltriPastiEditor::Apri, "Apre un pasto salvato"},
+        {"Salva", "Salva", ":/risorse/salva.png", &AltriPastiEditor::Salva, "Salva il pasto con un nome"},
+        {"Elimina", "Elimina", ":/risorse/elimina.png", &AltriPastiEditor::Elimina, "Elimina un pasto salvato"},
         {"Aiuto", "Aiuto", ":/risorse/aiuto.png", &AltriPastiEditor::Aiuto, "Guida del piano alimentare"},
     };
     auto* riga = new QHBoxLayout;
@@ -113,10 +115,8 @@ QLayout* AltriPastiEditor::CreaStrumenti()
         pulsante->setIconSize(QSize(22, 22));
         pulsante->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         pulsante->setAutoRaise(true);
-        pulsante->setEnabled(s.azione != nullptr);
-        pulsante->setToolTip(QString::fromUtf8(s.azione ? s.suggerimento : kProssimaVersione));
-        if (s.azione)
-            connect(pulsante, &QToolButton::clicked, this, s.azione);
+        pulsante->setToolTip(QString::fromUtf8(s.suggerimento));
+        connect(pulsante, &QToolButton::clicked, this, s.azione);
         if (QByteArray(s.nome) == "Aiuto")
             riga->addSpacing(16);
         riga->addWidget(pulsante);
@@ -375,9 +375,35 @@ void AltriPastiEditor::EliminaAlimentoCorrente()
 void AltriPastiEditor::Nuovo()
 {
     e_.righe = {};
+    insiemi_.namefile.clear();
+    insiemi_.file_open = false;
     MostraRighe();
     MostraGiorni(false);
     codice(0)->setFocus(Qt::OtherFocusReason);
+}
+
+void AltriPastiEditor::Apri()
+{
+    s_.stato.ModoArchivio = Descrizione(TipoInsieme::AltriPasti).testo;
+    if (MostraSavepast(s_, "Apri altri pasti", insiemi_, this))
+        MostraRighe();
+    codice(0)->setFocus(Qt::OtherFocusReason);
+}
+
+void AltriPastiEditor::Salva()
+{
+    // A code still being typed belongs to the meal being saved.
+    if (!ConfermaInSospeso())
+        return;
+    s_.stato.ModoArchivio = Descrizione(TipoInsieme::AltriPasti).testo;
+    if (!SalvaInsiemeAperto(s_, TipoInsieme::AltriPasti, insiemi_))
+        MostraSavepast(s_, "Salva altri pasti", insiemi_, this);
+}
+
+void AltriPastiEditor::Elimina()
+{
+    s_.stato.ModoArchivio = Descrizione(TipoInsieme::AltriPasti).testo;
+    MostraSavepast(s_, "Elimina altri pasti", insiemi_, this);
 }
 
 void AltriPastiEditor::Aiuto()

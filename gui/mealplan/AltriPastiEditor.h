@@ -1,4 +1,5 @@
 #pragma once
+#include "core/archive/InsiemiNominati.h"
 #include "core/mealplan/AltriPasti.h"
 
 #include <QDialog>
@@ -52,6 +53,11 @@ public:
     void EliminaAlimentoCorrente();
     void Nuovo();
     void Aiuto();
+    // The named sets of this meal: "Apri", "Salva" (in place when one is open), "Elimina".
+    void Apri();
+    void Salva();
+    void Elimina();
+    const StatoInsieme& insiemi() const { return insiemi_; }
     // A food for a row, as typing its code and leaving the field does; false
     // when it was refused (the row keeps its previous food, the focus goes back).
     bool InserisciNellaRiga(int riga, const QString& codice);
@@ -97,6 +103,7 @@ private:
     WinAlvora& principale_;
     Sessione& s_;
     EditorAltroPasto e_;
+    StatoInsieme insiemi_;
     std::array<Riga, kRigheAltroPasto> righe_{};
     std::array<QLabel*, 5> totali_{};
     int riga_ = 0;

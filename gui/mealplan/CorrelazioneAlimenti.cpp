@@ -3,7 +3,7 @@
 #include "core/app/Sessione.h"
 #include "core/ui/Avvisi.h"
 #include "gui/ui/CursoreAttesa.h"
-#include "gui/ui/ProssimaVersione.h"
+#include "gui/archive/Savepast.h"
 #include "gui/ui/Titolo.h"
 
 #include <QAction>
@@ -111,23 +111,57 @@ void CorrelazioneAlimenti::CreaMenu(QVBoxLayout* colonna)
     QAction* nuovo = menu->addAction("&Nuovo", this, &CorrelazioneAlimenti::Svuota);
     nuovo->setObjectName("MenuNuovo");
     nuovo->setToolTip("Elimina tutte le correlazioni");
-    // The named sets live in the diet archive, which comes later.
+    // The named correlation sets of the diet archive.
     const struct {
         const char* nome;
         const char* testo;
-    } archivio[] = {{"MenuApri", "&Apri"}, {"MenuSalva", "&Salva"}, {"MenuSalvaConNome", "Salva con &nome"},
-                    {"MenuElimina", "&Elimina"}};
+        void (CorrelazioneAlimenti::*azione)();
+        const char* suggerimento;
+    } archivio[] = {
+        {"MenuApri", "&Apri", &CorrelazioneAlimenti::Apri, "Apre un insieme di correlazioni salvato"},
+        {"MenuSalva", "&Salva", &CorrelazioneAlimenti::Salva, "Salva le correlazioni"},
+        {"MenuSalvaConNome", "Salva con &nome", &CorrelazioneAlimenti::SalvaConNome,
+         "Salva le correlazioni con un nuovo nome"},
+        {"MenuElimina", "&Elimina", &CorrelazioneAlimenti::EliminaInsieme, "Elimina un insieme di correlazioni salvato"},
+    };
     for (const auto& v : archivio) {
-        QAction* a = menu->addAction(v.testo);
+        QAction* a = menu->addAction(v.testo, this, v.azione);
         a->setObjectName(v.nome);
-        a->setEnabled(false);
-        a->setToolTip(QString::fromUtf8(kProssimaVersione));
-        a->setStatusTip(QString::fromUtf8(kProssimaVersione));
+        a->setToolTip(v.suggerimento);
+        a->setStatusTip(v.suggerimento);
     }
     menu->addSeparator();
     QAction* uscita = menu->addAction("&Uscita", this, &QDialog::reject);
     uscita->setObjectName("MenuUscita");
     colonna->setMenuBar(barra);
+}
+
+void CorrelazioneAlimenti::Apri()
+{
+    s_.stato.ModoArchivio = Descrizione(TipoInsieme::Correlazione).testo;
+    if (MostraSavepast(s_, "Apri correlazioni alimenti", insiemi_, this)) {
+        RiempiElenco();
+        Nuova();
+    }
+}
+
+void CorrelazioneAlimenti::Salva()
+{
+    s_.stato.ModoArchivio = Descrizione(TipoInsieme::Correlazione).testo;
+    if (!SalvaInsiemeAperto(s_, TipoInsieme::Correlazione, insiemi_))
+        SalvaConNome();
+}
+
+void CorrelazioneAlimenti::SalvaConNome()
+{
+    s_.stato.ModoArchivio = Descrizione(TipoInsieme::Correlazione).testo;
+    MostraSavepast(s_, "Salva correlazioni alimenti", insiemi_, this);
+}
+
+void CorrelazioneAlimenti::EliminaInsieme()
+{
+    s_.stato.ModoArchivio = Descrizione(TipoInsieme::Correlazione).testo;
+    MostraSavepast(s_, "Elimina correlazioni alimenti", insiemi_, this);
 }
 
 QWidget* CorrelazioneAlimenti::CreaModulo()

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/archive/InsiemiNominati.h"
 #include "core/mealplan/Correlazioni.h"
 
 #include <QDialog>
@@ -39,6 +40,12 @@ public:
     void Elimina();
     void Modifica(int riga); // a list row into the form
     void Svuota();           // menu "&Nuovo"
+    // The named correlation sets: "&Apri", "&Salva", "Salva con &nome", "&Elimina".
+    void Apri();
+    void Salva();
+    void SalvaConNome();
+    void EliminaInsieme();
+    const StatoInsieme& insiemi() const { return insiemi_; }
 
 private:
     void CreaMenu(QVBoxLayout* colonna);
@@ -50,6 +57,7 @@ private:
     static std::string Codice(const QComboBox* scelta);
 
     Sessione& s_;
+    StatoInsieme insiemi_;
     std::vector<RigaCorrelazione> righe_;
     long long modifica_ = 0;
     QTreeWidget* elenco_ = nullptr;

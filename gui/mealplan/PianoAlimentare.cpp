@@ -3,9 +3,11 @@
 #include "gui/mealplan/PianoAlimentare.h"
 
 #include "core/app/Sessione.h"
+#include "core/archive/ArchivioDiete.h"
 #include "core/mealplan/AltriPasti.h"
 #include "core/mealplan/Griglia.h"
 #include "gui/app/WinAlvora.h"
+#include "gui/archive/OpenSave.h"
 #include "gui/mealplan/AvvertimentoGenio.h"
 #include "gui/mealplan/CorrelazioneAlimenti.h"
 #include "gui/mealplan/FinestraPastoLibero.h"
@@ -276,7 +278,7 @@ void PianoAlimentare::CreaComandi()
     // Its dialog comes with the archive; shown only for a family diet.
     dietaFamiliare_ = impostazioni->addAction("&Dieta Familiare");
     dietaFamiliare_->setObjectName("MenuDietaFamiliare");
-    InProssimaVersione(dietaFamiliare_);
+    connect(dietaFamiliare_, &QAction::triggered, this, &PianoAlimentare::DietaFamiliare);
     menu_ = {altri, impostazioni};
 
     // The planner's diagnostic display: a switch the planner reads.
@@ -376,6 +378,16 @@ bool PianoAlimentare::PrimaDelComando()
 void PianoAlimentare::PastoLibero()
 {
     AlPostoDellaGriglia([this] { MostraFinestraPastoLibero(s_, &principale_); });
+}
+
+// Another member's week replaces the grid: the planner then serves that
+// diet's foods from the chosen week on.
+void PianoAlimentare::DietaFamiliare()
+{
+    if (!PrimaDelComando())
+        return;
+    if (ScegliDietaFamiliare(s_, &principale_) && ImportaPianoAlimentare(s_, s_.stato.NomeFamiliare))
+        Carica();
 }
 
 void PianoAlimentare::Correlazioni()

@@ -62,6 +62,7 @@ public:
     void MostraAltroPasto(int pasto);
     void PastoLibero();
     void Correlazioni();
+    void DietaFamiliare();
     void Ritorna();
     void Aiuto();
     // "&ELABORA", or "STOP" while the planner runs.

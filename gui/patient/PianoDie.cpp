@@ -182,8 +182,7 @@ void PianoDie::Carica(AperturaPiano apertura)
     CursoreAttesa attesa;
     setWindowTitle(kTitoloBase);
     ApplicaTitolo(*this, s_);
-    namefile_.clear();
-    file_open_ = false;
+    insiemi_ = StatoInsieme();
     CaricaPianoDietetico(s_);
     if (apertura == AperturaPiano::NuovaDieta)
         SetDefVal(s_, false);
@@ -226,8 +225,7 @@ void PianoDie::closeEvent(QCloseEvent* evento)
     // "Salva Dieta" in the main window.
     const bool superata = VerificaApporti(s_, PulsanteGate::Chiusura) == 0;
     PreparaPianoAlimentare(s_);
-    namefile_.clear();
-    file_open_ = false;
+    insiemi_ = StatoInsieme();
     if (auspic_)
         auspic_->close();
     RestituisciMenu();

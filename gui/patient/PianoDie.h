@@ -1,4 +1,5 @@
 #pragma once
+#include "core/archive/InsiemiNominati.h"
 #include "core/patient/CalcoloApporti.h"
 #include "gui/app/FinestreDieta.h"
 #include "gui/ui/MenuPrestato.h"
@@ -66,10 +67,13 @@ public:
     void ApriFisiologie();
     void ApriPatologie();
     void ApriRegSpec();
+    void Apri();
+    void Salva();
+    void SalvaConNome();
+    void Elimina();
 
     // The named set opened through the window's own archive commands.
-    const QString& namefile() const { return namefile_; }
-    bool file_open() const { return file_open_; }
+    const StatoInsieme& insiemi() const { return insiemi_; }
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
@@ -115,8 +119,7 @@ private:
     Sessione& s_;
     bool aggiornando_ = false; // the widgets are being filled from the form
     bool beeVisibile_ = true;  // "BEE Harris-Benedict" is hidden for a child
-    QString namefile_;
-    bool file_open_ = false;
+    StatoInsieme insiemi_;
 
     CampoPaziente *nome_ = nullptr, *eta_ = nullptr, *altezza_ = nullptr, *peso_ = nullptr;
     CampoPaziente* pesoDesiderabile_ = nullptr;

@@ -1,14 +1,19 @@
 // The commands of the diet-plan window: its toolbar and its menu "&Piano
-// Dietetico", the needs command, the tool buttons with their gate, and the
-// small dialogs it opens.
+// Dietetico", the needs command, the tool buttons with their gate, the named sets and
+// the small dialogs it opens.
 #include "gui/patient/PianoDie.h"
 
 #include "core/app/Sessione.h"
+#include "core/archive/ArchivioDiete.h"
 #include "core/patient/CampiPianoDietetico.h"
+#include "core/patient/Codici.h"
 #include "core/patient/ControlloScheda.h"
+#include "core/patient/PatologiePaziente.h"
 #include "core/patient/PianoDietetico.h"
 #include "core/ui/Avvisi.h"
 #include "gui/app/WinAlvora.h"
+#include "gui/archive/OpenSave.h"
+#include "gui/archive/Savepast.h"
 #include "gui/patient/Auspic.h"
 #include "gui/patient/CampoPaziente.h"
 #include "gui/patient/FisiologieSpeciali.h"
@@ -42,13 +47,14 @@ struct ComandoPiano {
     const char* suggerimento;
 };
 
-// The named sets of the diet-plan window come with the archive.
 constexpr std::array kComandi{
     ComandoPiano{"Nuovo", "&Nuovo", ":/risorse/nuova.png", true, &PianoDie::Nuovo, "Inizia un nuovo piano dietetico"},
-    ComandoPiano{"Apri", "&Apri", ":/risorse/apri.png", true, nullptr, nullptr},
-    ComandoPiano{"Salva", "&Salva", ":/risorse/salva.png", true, nullptr, nullptr},
-    ComandoPiano{"SalvaConNome", "Sal&va con Nome", nullptr, true, nullptr, nullptr},
-    ComandoPiano{"Elimina", "&Elimina", ":/risorse/elimina.png", true, nullptr, nullptr},
+    ComandoPiano{"Apri", "&Apri", ":/risorse/apri.png", true, &PianoDie::Apri, "Apre un piano dietetico salvato"},
+    ComandoPiano{"Salva", "&Salva", ":/risorse/salva.png", true, &PianoDie::Salva, "Salva il piano dietetico"},
+    ComandoPiano{"SalvaConNome", "Sal&va con Nome", nullptr, true, &PianoDie::SalvaConNome,
+                 "Salva il piano dietetico con un nuovo nome"},
+    ComandoPiano{"Elimina", "&Elimina", ":/risorse/elimina.png", true, &PianoDie::Elimina,
+                 "Elimina un piano dietetico salvato"},
     ComandoPiano{"Aiuto", "Aiuto", ":/risorse/aiuto.png", false, &PianoDie::Aiuto, "Guida del piano dietetico (F1)"},
     ComandoPiano{"Chiudi", "Chi&udi", ":/risorse/esci.png", true, nullptr, "Chiude il piano dietetico"},
 };
@@ -157,8 +163,7 @@ void PianoDie::Nuovo()
                                                "Nuovo Piano Dietetico", Icona::Domanda, Pulsanti::OkAnnulla);
     if (risposta == Risposta::Ok) {
         NuovoPianoDietetico(s_);
-        namefile_.clear();
-        file_open_ = false;
+        insiemi_ = StatoInsieme();
         beeVisibile_ = true;
         if (auspic_)
             auspic_->close();
@@ -166,6 +171,39 @@ void PianoDie::Nuovo()
         MostraModulo();
     }
     nome_->setFocus(Qt::OtherFocusReason);
+}
+
+void PianoDie::Apri()
+{
+    s_.stato.ModoArchivio = Descrizione(TipoInsieme::PianoDietetico).testo;
+    if (!MostraSavepast(s_, "Apri piano dietetico", insiemi_, this))
+        return;
+    MostraModulo();
+    const ModuloPaziente& m = s_.modulo;
+    if (ValoreCampo(m.Eta) != 0 && ValoreCampo(m.Altezza) != 0 && ValoreCampo(m.Peso) != 0)
+        CalcoloApportiEnergetici();
+}
+
+void PianoDie::Salva()
+{
+    Ver_NumPatologie(s_);
+    s_.stato.ModoArchivio = Descrizione(TipoInsieme::PianoDietetico).testo;
+    if (SalvaInsiemeAperto(s_, TipoInsieme::PianoDietetico, insiemi_))
+        return;
+    MostraSavepast(s_, "Salva piano dietetico", insiemi_, this);
+}
+
+void PianoDie::SalvaConNome()
+{
+    Ver_NumPatologie(s_);
+    s_.stato.ModoArchivio = Descrizione(TipoInsieme::PianoDietetico).testo;
+    MostraSavepast(s_, "Salva piano dietetico", insiemi_, this);
+}
+
+void PianoDie::Elimina()
+{
+    s_.stato.ModoArchivio = Descrizione(TipoInsieme::PianoDietetico).testo;
+    MostraSavepast(s_, "Elimina piano dietetico", insiemi_, this);
 }
 
 void PianoDie::Aiuto()
@@ -204,6 +242,9 @@ void PianoDie::Strumento(PulsanteGate pulsante)
         return;
     if (pulsante == PulsanteGate::PianoAlimentare) {
         PreparaPianoAlimentare(s_);
+        // A family diet starts from another member's week, chosen here.
+        if (s_.stato.DietaFamiliare != 0 && ScegliDietaFamiliare(s_, this))
+            ImportaPianoAlimentare(s_, s_.stato.NomeFamiliare);
         if (const auto& mostra = principale_.finestre().MostraPianoAlimentare) {
             s_.stato.PianoAperto = true;
             if (auto* contenitore = qobject_cast<QMdiSubWindow*>(parentWidget()))

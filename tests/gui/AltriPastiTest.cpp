@@ -252,10 +252,10 @@ void AltriPastiTest::righeUnitaETotali()
     QCOMPARE(e->quantita(0)->text(), QString());
     QCOMPARE(e->findChild<QLabel*>("TotCalorie")->text(), QString());
     QVERIFY(e->codice(0)->hasFocus());
-    // Named sets come with the archive.
+    // The named sets of the meal.
     for (const char* nome : {"Apri", "Salva", "Elimina"}) {
         auto* b = e->findChild<QAbstractButton*>(nome);
-        QVERIFY2(b && !b->isEnabled() && b->toolTip() == "Disponibile in una prossima versione", nome);
+        QVERIFY2(b && b->isEnabled() && b->toolTip() != "Disponibile in una prossima versione", nome);
     }
 }
 

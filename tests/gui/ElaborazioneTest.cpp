@@ -170,8 +170,11 @@ void ElaborazioneTest::nuovaDietaFinoAllaSettimanaElaborata()
     QVERIFY2(a.sessione.stato.GiorniPiano == 7, "Enter in the days field starts the run");
     QCOMPARE(GiorniStampati(a.sessione), 7LL);
     QCOMPARE(a.sessione.piano.N, 7);
-    for (const auto& m : a.avvisi.messaggi)
-        QVERIFY2(m.pulsanti == Pulsanti::SiNo, m.testo.c_str()); // nothing but the questions
+    // Nothing but the planner's questions, and leaving "Gestione Diete" with
+    // an unsaved diet offers to save it (answered No).
+    QCOMPARE(a.avvisi.messaggi.back().testo, std::string("Desidera salvare l'elaborazione effettuata ?"));
+    for (size_t i = 0; i + 1 < a.avvisi.messaggi.size(); ++i)
+        QVERIFY2(a.avvisi.messaggi[i].pulsanti == Pulsanti::SiNo, a.avvisi.messaggi[i].testo.c_str());
 
     // The end: the patient window closes, the plan leaves the scene, the
     // main window's diet commands come on.

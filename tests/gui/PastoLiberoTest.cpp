@@ -271,11 +271,11 @@ private slots:
         QCOMPARE(elenco->topLevelItem(0)->text(2), QString("PN01"));
         QCOMPARE(a.Conta("SELECT count(*) FROM correlazione"), 1LL);
 
-        // Menu: "&Nuovo" empties the table; the named sets are there, not yet usable.
+        // Menu: "&Nuovo" empties the table; the named sets are usable.
         for (const char* nome : {"MenuApri", "MenuSalva", "MenuSalvaConNome", "MenuElimina"}) {
             auto* azione = Figlio<QAction>(&f, nome);
-            QVERIFY(!azione->isEnabled());
-            QCOMPARE(azione->toolTip(), QString("Disponibile in una prossima versione"));
+            QVERIFY(azione->isEnabled());
+            QVERIFY(azione->toolTip() != QString("Disponibile in una prossima versione"));
         }
         a.s.stato.ApportiCambiati = false;
         Figlio<QAction>(&f, "MenuNuovo")->trigger();

@@ -2,6 +2,7 @@
 // menu, the food settings, the food search, the keys, and the grid kept in
 // the working store across openings.
 #include "AmbienteWinAlvora.h"
+#include "core/archive/ArchivioDiete.h"
 #include "core/mealplan/Griglia.h"
 #include "core/mealplan/VerificaAlimento.h"
 #include "core/ui/Formati.h"
@@ -11,6 +12,8 @@
 #include "gui/mealplan/PianoAlimentare.h"
 #include "support/Interroga.h"
 
+#include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -18,6 +21,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QtTest>
@@ -128,6 +132,7 @@ private slots:
     void invertitaMemorizzataSiRicaricaRossa();
     void ricercaDaDoppioClic();
     void ricercaConRispostaNo();
+    void dietaFamiliare();
 };
 
 void PianoAlimentareTest::finestraEComandi_data()
@@ -564,6 +569,30 @@ void PianoAlimentareTest::ricercaConRispostaNo()
     QTRY_VERIFY(!p.piano->findChild<Ricerca*>());
     QCOMPARE(p.Cella(i)->text(), QString::fromStdString(frutta));
     QCOMPARE(Sfondo(p.Cella(i)), QColor(0, 0, 128));
+}
+
+// Another member's saved week replaces the grid.
+void PianoAlimentareTest::dietaFamiliare()
+{
+    Piano p([](Sessione& s) { s.stato.DietaFamiliare = 1; });
+    p.Scrivi(0, "PA03");
+    SalvaGriglia(p.a.sessione, p.a.sessione.griglia);
+    QCOMPARE(SalvaDieta(p.a.sessione, "ROSSI", "ROSSI ANNA", "").esito, EsitoArchivio::Eseguito);
+    p.Scrivi(0, "NO");
+    SalvaGriglia(p.a.sessione, p.a.sessione.griglia);
+
+    QTimer::singleShot(0, p.piano, [&] {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!d || d->objectName() != "OpenSave")
+            return;
+        d->findChild<QLineEdit*>("NomeFile")->setText("ROSSI");
+        d->findChild<QComboBox*>("Settimana")->setCurrentIndex(1);
+        QTest::mouseClick(d->findChild<QPushButton*>("OK"), Qt::LeftButton);
+    });
+    p.piano->findChild<QAction*>("MenuDietaFamiliare")->trigger();
+    QCOMPARE(p.a.sessione.stato.NomeFamiliare, std::string("ROSSI"));
+    QCOMPARE(p.a.sessione.stato.SettimanaFamiliare, 2);
+    QCOMPARE(p.Cella(0)->text(), QString("PA03"));
 }
 
 QTEST_MAIN(PianoAlimentareTest)

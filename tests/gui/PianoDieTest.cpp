@@ -395,10 +395,10 @@ void PianoDieTest::titoloEMenuDelPiano()
             voci << voce->text();
     QCOMPARE(voci, (QStringList{"&Nuovo", "&Apri", "&Salva", "Sal&va con Nome", "&Elimina", "Chi&udi"}));
     QVERIFY(!a.piano->findChild<QAction*>("Stampa")->isVisible());
-    for (const char* futuro : {"Apri", "Salva", "SalvaConNome", "Elimina"}) {
-        QAction* azione = a.piano->findChild<QAction*>(futuro);
-        QVERIFY2(!azione->isEnabled(), futuro);
-        QCOMPARE(azione->toolTip(), QString(kProssimaVersione));
+    for (const char* insieme : {"Apri", "Salva", "SalvaConNome", "Elimina"}) {
+        QAction* azione = a.piano->findChild<QAction*>(insieme);
+        QVERIFY2(azione->isEnabled(), insieme);
+        QVERIFY2(azione->toolTip() != QString(kProssimaVersione), insieme);
     }
 
     a.piano->findChild<QAction*>("Aiuto")->trigger();
