@@ -134,6 +134,7 @@ private slots:
     void datiInElaborazione();
     void avvertimentoLampeggiaEStaFermo();
     void budgetDeiGiorniNascosto();
+    void salvataApertaERiletta();
 };
 
 void ElaborazioneTest::nuovaDietaFinoAllaSettimanaElaborata()
@@ -331,6 +332,48 @@ void ElaborazioneTest::budgetDeiGiorniNascosto()
     for (int i = 0; i < 3; ++i)
         Ambiente::Premi(a.alimentare, "GiornoPrecedente");
     QCOMPARE(riga->text(), lunedi);
+}
+
+// The elaborated week saved under a name, the working store changed, the
+// diet opened again: "&Modifica Dati" reloads the patient it holds.
+void ElaborazioneTest::salvataApertaERiletta()
+{
+    Ambiente a;
+    a.Colazione();
+    a.Prosegui();
+    QTimer chiudiGestione;
+    QObject::connect(&chiudiGestione, &QTimer::timeout, [&] {
+        if (auto* g = qobject_cast<QDialog*>(QApplication::activeModalWidget()); g && g->objectName() == "Tasti")
+            g->reject();
+    });
+    chiudiGestione.start(20);
+    Ambiente::Digita(a.Giorni(), "3");
+    chiudiGestione.stop();
+    QCOMPARE(Conta(*a.sessione.lavoro, "SELECT count(DISTINCT giorno) FROM dietastampa"), 3LL);
+
+    const auto archivio = [&](Comando comando, const char* nome) {
+        QTimer::singleShot(0, [nome] {
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()); d && d->objectName() == "OpenSave") {
+                d->findChild<QLineEdit*>("NomeFile")->setText(nome);
+                QTest::mouseClick(d->findChild<QPushButton*>("OK"), Qt::LeftButton);
+            }
+        });
+        a.finestra.voce(comando)->trigger();
+    };
+    archivio(Comando::Savedieta, "ROSSI");
+    QCOMPARE(a.sessione.stato.NomeDieta, std::string("ROSSI"));
+    QVERIFY(a.finestra.windowTitle().contains("ROSSI"));
+
+    a.sessione.lavoro->exec("DELETE FROM dietastampa");
+    a.sessione.lavoro->exec("UPDATE datipaziente SET NomePazi = 'ALTRO PAZIENTE'");
+    archivio(Comando::ApriDieta, "ROSSI");
+    QCOMPARE(Conta(*a.sessione.lavoro, "SELECT count(DISTINCT giorno) FROM dietastampa"), 3LL);
+
+    a.finestra.voce(Comando::ModificaDati)->trigger();
+    PianoDie* paziente = PianoDie::Aperta(a.finestra);
+    QVERIFY(paziente);
+    QCOMPARE(paziente->findChild<QLineEdit*>("Nome")->text(), QString("ROSSI ANNA"));
+    QCOMPARE(a.sessione.stato.GiorniPiano, 3);
 }
 
 QTEST_MAIN(ElaborazioneTest)
