@@ -115,4 +115,11 @@ void FileProvvisorio::Consegna()
     consegnato_ = true;
 }
 
+bool SovrascritturaNegata(Sessione& s, const fs::path& file)
+{
+    std::error_code ec;
+    return fs::exists(file, ec) &&
+           s.avvisi.Mostra(kSovrascrivere, "Attenzione", Icona::Domanda, Pulsanti::SiNo) != Risposta::Si;
+}
+
 } // namespace alvora

@@ -29,6 +29,10 @@ std::string LeggiDietaSalvata(const fs::path& file);
 // the list, a separator, empty, longer than 8), already shown.
 std::optional<RispostaArchivio> NomeRifiutato(Sessione& sessione, std::string_view nome);
 
+// A diet file of that name is already in the save folder and the user does
+// not want it overwritten.
+bool SovrascritturaNegata(Sessione& sessione, const fs::path& file);
+
 // The description and the number of a failure, without file names (they may
 // carry a patient's name and end up on the diagnostic log).
 std::string DescrizioneErrore(const std::exception& e);

@@ -100,9 +100,7 @@ RispostaArchivio SalvaDieta(Sessione& s, std::string_view nomeDigitato, std::str
         return *rifiuto;
     const std::string nome = NormalizzaNome(nomeDigitato);
     const fs::path file = FileDieta(s, nome);
-    std::error_code ec;
-    if (fs::exists(file, ec) &&
-        s.avvisi.Mostra(kSovrascrivere, "Attenzione", Icona::Domanda, Pulsanti::SiNo) != Risposta::Si)
+    if (SovrascritturaNegata(s, file))
         return {EsitoArchivio::NonEseguito};
     try {
         // The old file stays until the new one is whole, and the row changes

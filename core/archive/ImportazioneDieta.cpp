@@ -31,9 +31,7 @@ RispostaArchivio ImportaDieta(Sessione& s, const fs::path& sorgente)
         return {EsitoArchivio::NonEseguito};
     }
     const fs::path file = FileDieta(s, nome);
-    std::error_code ec;
-    if (fs::exists(file, ec) &&
-        s.avvisi.Mostra(kSovrascrivere, "Attenzione", Icona::Domanda, Pulsanti::SiNo) != Risposta::Si)
+    if (SovrascritturaNegata(s, file))
         return {EsitoArchivio::NonEseguito};
     try {
         FileProvvisorio copia(file);
