@@ -22,8 +22,8 @@ void ModificaDati(Sessione& s)
     st.TipoLafd.clear();
     ApriPat(s);
 
+    // The target weight stays as the record keeps it (0 when it has none).
     st.SalvaApportiGiornalieri = false;
-    s.modulo.PesoDesiderabile = "0";
     CalcoloApporti(s);
     st.SalvaApportiGiornalieri = true;
 

@@ -3,6 +3,7 @@
 #include "core/app/Database.h"
 #include "core/app/Sessione.h"
 #include "core/store/Passo.h"
+#include "core/ui/Testo.h"
 
 namespace alvora {
 
@@ -15,6 +16,8 @@ void NuovaDieta(Sessione& s)
     st.GiorniPiano = 40;
     st.GrammiProtidi = st.GrammiGlucidi = st.GrammiLipidi = 0;
     st.DatiRiaperti = false;
+    // Activity levels of a named set belong to the diet that loaded them.
+    st.GiornalieriDaArchivio = false;
 
     RicostruisciArchivioLavoro(s, true);
 
@@ -23,6 +26,7 @@ void NuovaDieta(Sessione& s)
     s.altriPasti.Reimposta();
     st.PastiAbilitati = StatoDieta::TuttiIPastiAbilitati();
     st.DietaNuova = true;
+    st.DietaModificata = false;
     st.ModoAutomatico = true;
     st.FAT = 0;
     st.FFM = 0;
@@ -40,6 +44,11 @@ void PreparaModificaDati(Sessione& s)
             if (!giorni.isNull())
                 s.stato.GiorniPiano = giorni.getInt();
         });
+}
+
+bool DietaDaSalvare(Sessione& s)
+{
+    return s.stato.DietaModificata || (DietaElaborata(s) && Rifila(s.stato.NomeDieta).empty());
 }
 
 bool DietaElaborata(Sessione& s)

@@ -15,6 +15,10 @@ void NuovaDieta(Sessione& sessione);
 // from the print table (40 when it is empty), the reload switches.
 void PreparaModificaDati(Sessione& sessione);
 
+// Whether starting over would lose work: the elaborated diet was changed
+// since it was saved, or was never saved. "&Nuova Dieta" then asks first.
+bool DietaDaSalvare(Sessione& sessione);
+
 // Whether the print table holds an elaborated diet ("&Gestione Diete" opens
 // nothing otherwise).
 bool DietaElaborata(Sessione& sessione);

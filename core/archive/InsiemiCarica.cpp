@@ -135,6 +135,9 @@ void CaricaTabella(Sessione& s, CollegamentoInsiemi& c, const std::string& tabel
 
 void CaricaInsieme(Sessione& s, Archivio archivio, TipoInsieme tipo, const std::string& nome, const StatoInsieme& f)
 {
+    // A diet plan brings its own activity levels, or none.
+    if (tipo == TipoInsieme::PianoDietetico)
+        s.stato.GiornalieriDaArchivio = false;
     Passo("apertura dell'insieme", [&] {
         CollegamentoInsiemi c(s, archivio);
         const DescrizioneTipo& d = Descrizione(tipo);

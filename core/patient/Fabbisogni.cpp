@@ -228,8 +228,13 @@ void Fabbisogni(StatoDieta& s, ModuloPaziente& m)
             s.Energia = 0.85 * M1;
     }
     RipartisciEnergia(s);
-    if ((codiceReale == 2 || codiceReale == 3) && s.ListaFisiologie[0].nome != "GRAVIDANZA")
+    // A maintenance diet aims at the present weight, unless the dietitian
+    // has typed a target of her own.
+    const bool proposto = ValoreCampo(m.PesoDesiderabile) == 0 || m.PesoDesiderabile == m.PesoDesiderabileProposto;
+    if ((codiceReale == 2 || codiceReale == 3) && s.ListaFisiologie[0].nome != "GRAVIDANZA" && proposto) {
         m.PesoDesiderabile = m.Peso;
+        m.PesoDesiderabileProposto = m.Peso;
+    }
 }
 
 } // namespace alvora

@@ -36,6 +36,9 @@ struct ModuloPaziente {
     std::string Nome;
     std::string Sesso = "F";
     std::string Eta = "0", Altezza = "0", Peso = "0", PesoDesiderabile = "0";
+    // The target weight the needs command last put in by itself (the weight
+    // of a maintenance diet): the field follows the weight until it is typed.
+    std::string PesoDesiderabileProposto;
     std::string Struttura;  // text of the selected 'SF' entry
     std::string Attivita;   // text of the selected 'TA' entry
     std::string TipoDieta;  // text of the selected 'TD' entry, empty when none

@@ -118,6 +118,7 @@ void NuovoPianoDietetico(Sessione& s)
 {
     StatoDieta& st = s.stato;
     st.TipoLafd.clear();
+    st.GiornalieriDaArchivio = false;
     if (s.lavoro)
         Passo("livelli di attività", [&] { s.lavoro->exec("DELETE FROM lafd"); });
     SetDefVal(s, true);
@@ -211,6 +212,7 @@ void CaricaDatiPaziente(Sessione& s)
         campoNumerico("EtaPazi", m.Eta);
         campoNumerico("AltezzaPazi", m.Altezza);
         campoNumerico("PesoPazi", m.Peso);
+        campoNumerico("pesodesiderabile", m.PesoDesiderabile);
         testo("StrutturaFisica", m.Struttura);
         testo("AttivitaFisica", m.Attivita);
         testo("TipoDieta", m.TipoDieta);

@@ -73,6 +73,8 @@ std::vector<Campo> CampiDatiPaziente(const Sessione& s)
         {"CalGlu", st.CalorieGlucidi},
         {"CalLip", st.CalorieLipidi},
         {"CalTot", st.CalorieTotali},
+        // Kept with the record so that reopening the diet does not lose it.
+        {"pesodesiderabile", ValoreCampo(m.PesoDesiderabile)},
     };
 }
 

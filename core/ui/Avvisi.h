@@ -39,6 +39,8 @@ public:
     void Segnale() override { ++segnali; }
 
     void Rispondi(Risposta risposta) { risposte_.push_back(risposta); }
+    // Drops the answers not yet taken, before a question of another scene.
+    void DimenticaRisposte() { risposte_.clear(); }
 
     std::vector<Messaggio> messaggi;
     int segnali = 0;

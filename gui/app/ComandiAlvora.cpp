@@ -7,6 +7,7 @@
 #include "core/app/ModificaDati.h"
 #include "core/app/NuovaDieta.h"
 #include "core/app/Sessione.h"
+#include "core/output/GestioneDiete.h"
 #include "core/ui/Avvisi.h"
 #include "gui/app/FinestraAiuto.h"
 #include "gui/app/InformazioniSu.h"
@@ -16,8 +17,25 @@
 
 namespace alvora {
 
+bool WinAlvora::AbbandonoConfermato()
+{
+    // Without the archive nothing could be saved, so there is nothing to ask.
+    if (!finestre_.MostraArchivio || !DietaDaSalvare(sessione_))
+        return true;
+    switch (sessione_.avvisi.Mostra(kDomandaSalvataggio, "Attenzione", Icona::Domanda, Pulsanti::SiNoAnnulla)) {
+    case Risposta::Annulla: return false;
+    case Risposta::Si:
+        Savedieta();
+        // A save given up leaves the diet where it is.
+        return !DietaDaSalvare(sessione_);
+    default: return true;
+    }
+}
+
 void WinAlvora::NuovaDieta()
 {
+    if (!AbbandonoConfermato())
+        return;
     emit nuovaDietaIniziata();
     disponibilita_.AllAvvio();
     ApplicaDisponibilita();
@@ -25,6 +43,7 @@ void WinAlvora::NuovaDieta()
         CursoreAttesa attesa;
         alvora::NuovaDieta(sessione_);
     }
+    AggiornaTitolo();
     if (!finestre_.MostraPianoDietetico) {
         FinestraMancante("Piano Dietetico");
         return;

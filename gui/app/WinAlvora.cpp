@@ -2,6 +2,7 @@
 
 #include "core/app/Database.h"
 #include "core/app/Sessione.h"
+#include "core/ui/RegolaTitolo.h"
 #include "gui/app/FinestraAiuto.h"
 #include "gui/app/TitoloApplicazione.h"
 #include "gui/ui/Risorse.h"
@@ -67,7 +68,10 @@ void WinAlvora::MostraBarre(bool visibili)
 
 void WinAlvora::AggiornaTitolo()
 {
-    ApplicaTitolo(*this, sessione_);
+    // From the base caption: a maximised diet window appends " - [its
+    // caption]" to this one, and the diet's suffix must not go after that.
+    // Set in one go, since the MDI area rewrites every caption set here.
+    setWindowTitle(QString::fromStdString(sessione_.titoli.Applica(TitoloApplicazione, sessione_.stato.NomeDieta)));
 }
 
 void WinAlvora::PianoDieteticoChiuso(bool superaVerifica)

@@ -112,6 +112,8 @@ private:
     void Esegui(Comando comando);
 
     void ApriArchivio(const char* modo);
+    // Before the current diet is dropped: offers to save what would be lost.
+    bool AbbandonoConfermato();
     void FinestraMancante(const QString& finestra);
 
     Sessione& sessione_;

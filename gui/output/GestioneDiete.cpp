@@ -11,6 +11,7 @@
 #include "gui/ui/ProssimaVersione.h"
 #include "gui/ui/Titolo.h"
 
+#include <QEventLoop>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -154,10 +155,22 @@ void GestioneDiete::reject()
     QDialog::reject();
 }
 
+int GestioneDiete::Esegui()
+{
+    // Not exec(): hiding a dialog ends its exec(), and this one hides while
+    // the viewer and FOCUS are up. Its own loop ends only when it is closed.
+    setWindowModality(Qt::ApplicationModal);
+    QEventLoop ciclo;
+    connect(this, &QDialog::finished, &ciclo, &QEventLoop::quit);
+    show();
+    ciclo.exec(QEventLoop::DialogExec);
+    return result();
+}
+
 void MostraGestioneDiete(WinAlvora& principale)
 {
     GestioneDiete finestra(principale);
-    finestra.exec();
+    finestra.Esegui();
 }
 
 } // namespace alvora

@@ -20,6 +20,9 @@ class GestioneDiete : public QDialog {
 public:
     explicit GestioneDiete(WinAlvora& principale);
 
+    // Shows the window modally until it is closed; the result as exec() gives it.
+    int Esegui();
+
     void Visualizzazione();
     void Stampa();
     void Focus();

@@ -90,6 +90,8 @@ private slots:
     void domandaAuspicabili();
     void opzioniERegimi();
     void modificaDatiRicaricaIlPaziente();
+    void pesoDesiderabileResta_data();
+    void pesoDesiderabileResta();
     void fisiologieNonAmmesse_data();
     void fisiologieNonAmmesse();
     void sceltaPatologie();
@@ -571,6 +573,46 @@ void PianoDieTest::modificaDatiRicaricaIlPaziente()
     QCOMPARE(a.Testo("MetabolismoBasale"), metabolismo);
     QVERIFY(a.Trova("PesoDesiderabile")->isEnabled());
     QVERIFY(a.Trova("PesoDesiderabile")->hasFocus());
+}
+
+void PianoDieTest::pesoDesiderabileResta_data()
+{
+    QTest::addColumn<QString>("dieta");
+    QTest::addColumn<QString>("digitato");
+    QTest::addColumn<QString>("atteso");
+    QTest::addColumn<QString>("dopoIlPeso");
+    QTest::newRow("dimagrante") << "DIMAGRANTE" << "70,5" << "70,5" << "70,5";
+    QTest::newRow("mantenimento") << "MANTENIMENTO SENZA DIMAGRANTE" << "58" << "58" << "58";
+    QTest::newRow("mantenimento, non digitato") << "MANTENIMENTO SENZA DIMAGRANTE" << "" << "80" << "82";
+}
+
+// The target weight the dietitian types survives a new computation, a change
+// of weight and the reload of the diet; an untouched maintenance target
+// follows the weight.
+void PianoDieTest::pesoDesiderabileResta()
+{
+    QFETCH(QString, dieta);
+    QFETCH(QString, digitato);
+    QFETCH(QString, atteso);
+    QFETCH(QString, dopoIlPeso);
+    Ambiente a;
+    a.Paziente("M", "40", "180", "80", dieta.toUtf8().constData());
+    a.Clicca("Bilanciamento"); // the field opens with the needs
+    if (!digitato.isEmpty())
+        a.Compila("PesoDesiderabile", digitato);
+    a.Clicca("Bilanciamento");
+    QCOMPARE(a.Trova<QLineEdit>("PesoDesiderabile")->text(), atteso);
+    a.Compila("Peso", "82");
+    a.Clicca("Bilanciamento");
+    QCOMPARE(a.Trova<QLineEdit>("PesoDesiderabile")->text(), dopoIlPeso);
+
+    qobject_cast<QMdiSubWindow*>(a.piano->parentWidget())->close();
+    QTRY_VERIFY(!PianoDie::Aperta(a.finestra));
+    a.sessione.modulo.Reimposta(); // only the working store still knows the patient
+    a.finestra.ModificaDati();
+    a.piano = PianoDie::Aperta(a.finestra);
+    QVERIFY(a.piano);
+    QCOMPARE(a.Trova<QLineEdit>("PesoDesiderabile")->text(), dopoIlPeso);
 }
 
 void PianoDieTest::fisiologieNonAmmesse_data()

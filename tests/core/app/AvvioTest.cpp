@@ -8,6 +8,8 @@
 #include "core/app/NuovaDieta.h"
 #include "core/app/Schermo.h"
 #include "core/app/Sessione.h"
+#include "core/archive/InsiemiNominati.h"
+#include "core/patient/PianoDietetico.h"
 #include "core/store/Database.h"
 #include "core/store/Diagnostica.h"
 #include "core/ui/Avvisi.h"
@@ -319,6 +321,50 @@ TEST_F(Avvio, NuovaDietaSvuotaEMostraGliErrori)
     ASSERT_EQ(avvisi.messaggi.size(), 1u);
     EXPECT_EQ(avvisi.messaggi[0].testo.rfind("Ricostruzione archivio di lavoro - ", 0), 0u) << avvisi.messaggi[0].testo;
     EXPECT_TRUE(s.lavoro.has_value()) << "the next step still runs";
+}
+
+// The activity levels of a named diet plan belong to the diet that loaded
+// them: a new diet, or a plan opened without levels, distributes its needs
+// over the week again.
+TEST_F(Avvio, LivelliDaArchivioNonPassanoAllaDietaSuccessiva)
+{
+    Sessione& s = Avvia();
+    s.lavoro->exec("INSERT INTO lafd (Giorno, tipo, attivita, Calorie) VALUES ('1', 'LIVGIOR', 'SEDENTARIA', 1800)");
+    StatoInsieme finestra;
+    ScriviTipo(s, Archivio::Principale, TipoInsieme::PianoDietetico, "CONLIV", finestra);
+    s.lavoro->exec("DELETE FROM lafd");
+    ScriviTipo(s, Archivio::Principale, TipoInsieme::PianoDietetico, "SENZALIV", finestra);
+
+    CaricaInsieme(s, Archivio::Principale, TipoInsieme::PianoDietetico, "CONLIV", finestra);
+    ASSERT_TRUE(s.stato.GiornalieriDaArchivio);
+    CaricaInsieme(s, Archivio::Principale, TipoInsieme::PianoDietetico, "SENZALIV", finestra);
+    EXPECT_FALSE(s.stato.GiornalieriDaArchivio) << "a plan without levels";
+
+    CaricaInsieme(s, Archivio::Principale, TipoInsieme::PianoDietetico, "CONLIV", finestra);
+    ASSERT_TRUE(s.stato.GiornalieriDaArchivio);
+    NuovaDieta(s);
+    EXPECT_FALSE(s.stato.GiornalieriDaArchivio) << "a new diet";
+
+    CaricaInsieme(s, Archivio::Principale, TipoInsieme::PianoDietetico, "CONLIV", finestra);
+    ASSERT_TRUE(s.stato.GiornalieriDaArchivio);
+    NuovoPianoDietetico(s);
+    EXPECT_FALSE(s.stato.GiornalieriDaArchivio) << "the diet-plan window's new plan";
+}
+
+// Starting over asks only when work would be lost.
+TEST_F(Avvio, DietaDaSalvarePrimaDiUnaNuova)
+{
+    Sessione& s = Avvia();
+    EXPECT_FALSE(DietaDaSalvare(s)) << "nothing elaborated";
+    s.lavoro->exec("INSERT INTO dietastampa (Giorno) VALUES (1)");
+    EXPECT_TRUE(DietaDaSalvare(s)) << "elaborated, never saved";
+    s.stato.NomeDieta = "ROSSI";
+    EXPECT_FALSE(DietaDaSalvare(s)) << "saved and untouched";
+    s.stato.DietaModificata = true;
+    EXPECT_TRUE(DietaDaSalvare(s)) << "changed since saved";
+    NuovaDieta(s);
+    EXPECT_FALSE(DietaDaSalvare(s));
+    EXPECT_FALSE(s.stato.DietaModificata);
 }
 
 TEST_F(Avvio, GiorniDelPianoDaModificaDati)
