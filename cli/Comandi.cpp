@@ -45,9 +45,10 @@ constexpr std::array<VoceComando, 7> kComandi{{
      "      frontespizio con il paziente e i fabbisogni, poi un giorno per pagina; --visual\n"
      "      mostra le quantità in Visual Weight invece che in grammi."},
     {"focus", &ComandoFocus,
-     "focus --store FILE.SLV\n"
+     "focus --store FILE.SLV [--riepilogo]\n"
      "      Stampa in JSON le medie giornaliere dei nutrienti della dieta salvata in FILE.SLV,\n"
-     "      come la finestra FOCUS (chiavi RisCalcio, RisFerro, …)."},
+     "      come la finestra FOCUS (chiavi RisCalcio, RisFerro, …); --riepilogo stampa invece il\n"
+     "      riepilogo: per ogni nutriente media, riferimenti L.A.R.N. e RDA-USA, percentuale ed esito."},
 }};
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "Comandi.h"
 
 #include "core/output/Focus.h"
+#include "core/output/FocusRiepilogo.h"
 #include "core/store/Database.h"
 #include "core/store/Percorsi.h"
 
@@ -35,12 +36,43 @@ std::optional<SQLite::Database> ApriDieta(const fs::path& file, std::ostream& er
     return std::nullopt;
 }
 
+json Testo(const std::string& testo)
+{
+    return testo.empty() ? json(nullptr) : json(testo);
+}
+
+json Opzionale(const std::optional<double>& valore)
+{
+    return valore ? json(*valore) : json(nullptr);
+}
+
+// The summary's rows: the average is null where no food of the diet has the
+// figure, and "completa" false where some lack it (the average is a minimum).
+json Riepilogo(const RiepilogoFocus& r)
+{
+    json voci = json::array();
+    for (const VoceRiepilogo& v : r.voci)
+        voci.push_back({{"nome", std::string(v.nutriente->nome)},
+                        {"nutriente", std::string(v.nutriente->didascalia)},
+                        {"unita", v.unita},
+                        {"media", v.Disponibile() ? Opzionale(v.media.valore) : json(nullptr)},
+                        {"completa", v.Completa()},
+                        {"alimenti", v.media.alimenti},
+                        {"alimentiSenzaDato", v.media.senzaDato},
+                        {"larn", Testo(v.larn)},
+                        {"rda", Testo(v.rda)},
+                        {"percentuale", Opzionale(v.valutazione.percentuale)},
+                        {"classe", Testo(std::string(NomeClasse(v.valutazione.classe)))},
+                        {"nota", Testo(v.nota)}});
+    return voci;
+}
+
 } // namespace
 
 int ComandoFocus(Contesto& c)
 {
     if (!c.Posizionali({"--store"}).empty())
-        throw ErroreUso{"focus vuole solo --store FILE.SLV"};
+        throw ErroreUso{"focus vuole solo --store FILE.SLV [--riepilogo]"};
     const auto store = c.Opzione("--store");
     if (!store)
         throw ErroreUso{"focus vuole --store FILE.SLV"};
@@ -56,6 +88,10 @@ int ComandoFocus(Contesto& c)
     // Only reads: no instance lock, the application may be running.
     auto riferimento = ApriDatabase(TrovaFile(c.cartella, "ALVORA.MDB"), ModoApertura::Lettura);
 
+    if (c.Interruttore("--riepilogo")) {
+        c.out << Riepilogo(CalcolaRiepilogo(*dieta, riferimento, *dati)).dump(2) << '\n';
+        return 0;
+    }
     json uscita{{"Day_Focus", dati->Day_Focus},
                 {"Eta_Focus", dati->Eta_Focus},
                 {"Sesso_Focus", dati->Sesso_Focus},

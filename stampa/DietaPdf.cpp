@@ -2,12 +2,12 @@
 
 #include "core/output/DietaDaStampare.h"
 #include "stampa/DocumentoDieta.h"
+#include "stampa/FilePdf.h"
 
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
-#include <QPdfWriter>
-#include <QSaveFile>
+#include <QPagedPaintDevice>
 
 namespace alvora {
 
@@ -24,25 +24,13 @@ int DisegnaDieta(const DietaDaStampare& dieta, QPagedPaintDevice& device)
 
 bool ScriviDietaPdf(const DietaDaStampare& dieta, const QString& file, QString* errore)
 {
-    auto fallito = [&](const QString& motivo) {
-        if (errore)
-            *errore = motivo;
-        return false;
-    };
-    QSaveFile uscita(file);
-    if (!uscita.open(QIODevice::WriteOnly))
-        return fallito(uscita.errorString());
-    {
-        QPdfWriter pdf(&uscita);
-        pdf.setTitle("Piano dietetico " + QString::fromStdString(dieta.paziente.nomeCognome));
-        pdf.setCreator("Alvora");
-        ImpostaPaginaDieta(pdf);
-        if (DisegnaDieta(dieta, pdf) == 0)
-            return fallito("impossibile disegnare le pagine");
-    }
-    if (!uscita.commit())
-        return fallito(uscita.errorString());
-    return true;
+    return ScriviPdf(
+        file, "Piano dietetico " + QString::fromStdString(dieta.paziente.nomeCognome),
+        [&](QPagedPaintDevice& pdf) {
+            ImpostaPaginaDieta(pdf);
+            return DisegnaDieta(dieta, pdf);
+        },
+        errore);
 }
 
 } // namespace alvora

@@ -309,9 +309,7 @@ Cornice CorniceDieta(const DietaDaStampare& dieta)
     if (!dieta.paziente.dataElaborazione.empty())
         c.piede += " · elaborato il " + Data(dieta.paziente.dataElaborazione);
     c.stile = kStile;
-    c.carattere = QFont("DejaVu Sans", 10);
-    // No ligatures: text searched or copied from the PDF would keep "ﬀ" for "ff".
-    c.carattere.setStyleStrategy(QFont::PreferNoShaping);
+    c.carattere = CarattereStampa(10);
     return c;
 }
 

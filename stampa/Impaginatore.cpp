@@ -229,6 +229,14 @@ void Impaginazione::Disegna(QPainter& p) const
 
 } // namespace
 
+QFont CarattereStampa(double punti)
+{
+    QFont carattere("DejaVu Sans");
+    carattere.setPointSizeF(punti);
+    carattere.setStyleStrategy(QFont::PreferNoShaping);
+    return carattere;
+}
+
 int StampaBlocchi(QPagedPaintDevice& device, const std::vector<Blocco>& blocchi, const Cornice& cornice)
 {
     Impaginazione impaginazione(device, cornice);

@@ -29,6 +29,10 @@ struct Cornice {
     QFont carattere;    // default font of every block
 };
 
+// The printed pages' font at that size. No ligatures: text searched or copied
+// from the PDF would keep "ﬀ" for "ff".
+QFont CarattereStampa(double punti);
+
 // Paints the blocks on the device as its page layout stands; the painter is
 // the function's own. Returns the pages painted, 0 when painting could not start.
 int StampaBlocchi(QPagedPaintDevice& device, const std::vector<Blocco>& blocchi, const Cornice& cornice);

@@ -11,6 +11,7 @@
 #include <SQLiteCpp/Statement.h>
 
 #include <algorithm>
+#include <set>
 #include <vector>
 
 namespace alvora {
@@ -32,7 +33,19 @@ struct Componente {
 };
 
 using Composti = std::map<std::string, std::vector<Componente>, std::less<>>;
-using Figure = std::map<std::string, double, std::less<>>; // per 100 g, by code
+// Per 100 g, by code; nullopt where nobody measured it.
+using Figure = std::map<std::string, std::optional<double>, std::less<>>;
+
+// A field's total over the plan and the foods that could not add to it.
+struct Somma {
+    double totale = 0;
+    std::set<std::string> senzaDato;
+};
+
+struct Somme {
+    std::map<std::string, Somma, std::less<>> campi;
+    std::set<std::string> alimenti; // every food eaten, grams above 0
+};
 
 // Codes compare without regard to case, as in the database.
 std::string Chiave(std::string_view codice)
@@ -84,7 +97,8 @@ Figure LeggiFigure(SQLite::Database& riferimento, std::string_view campo)
         SQLite::Statement q(riferimento, "SELECT CodiceAlimento, " + Identificatore(campo) + " FROM alimenti");
         while (q.executeStep()) {
             const SQLite::Column v = q.getColumn(1);
-            figure[Chiave(q.getColumn(0).getString())] = v.isNull() || v.getDouble() == kIgnoto ? 0 : v.getDouble();
+            figure[Chiave(q.getColumn(0).getString())] =
+                v.isNull() || v.getDouble() == kIgnoto ? std::nullopt : std::optional<double>(v.getDouble());
         }
     });
     return figure;
@@ -98,8 +112,7 @@ std::vector<std::string_view> CampiDi(std::string_view campo)
 }
 
 // The plan's total of each field: every row of every day, free meals too.
-std::map<std::string, double, std::less<>> Somme(SQLite::Database& lavoro, SQLite::Database& riferimento,
-                                                 const std::vector<std::string_view>& campi)
+Somme Totali(SQLite::Database& lavoro, SQLite::Database& riferimento, const std::vector<std::string_view>& campi)
 {
     const auto voci = LeggiStampa(lavoro);
     const auto composti = LeggiComposti(riferimento);
@@ -107,11 +120,20 @@ std::map<std::string, double, std::less<>> Somme(SQLite::Database& lavoro, SQLit
     for (std::string_view campo : campi)
         figure.push_back(LeggiFigure(riferimento, campo));
 
-    std::vector<double> somme(campi.size(), 0.0);
+    Somme somme;
+    std::vector<Somma*> perCampo;
+    for (std::string_view campo : campi)
+        perCampo.push_back(&somme.campi[std::string(campo)]);
     auto aggiungi = [&](const std::string& codice, double grammi) {
-        for (size_t i = 0; i < campi.size(); ++i)
-            if (const auto it = figure[i].find(codice); it != figure[i].end())
-                somme[i] += grammi * it->second / 100;
+        if (grammi > 0)
+            somme.alimenti.insert(codice);
+        for (size_t i = 0; i < campi.size(); ++i) {
+            const auto it = figure[i].find(codice);
+            if (it != figure[i].end() && it->second)
+                perCampo[i]->totale += grammi * *it->second / 100;
+            else if (grammi > 0)
+                perCampo[i]->senzaDato.insert(codice);
+        }
     };
     for (const VoceStampa& v : voci) {
         const auto c = composti.find(v.codice);
@@ -123,24 +145,42 @@ std::map<std::string, double, std::less<>> Somme(SQLite::Database& lavoro, SQLit
         for (const Componente& comp : c->second)
             aggiungi(comp.riga.componente, comp.prgcomp == 1 ? v.grammi : comp.riga.grammi[livello]);
     }
-    std::map<std::string, double, std::less<>> perCampo;
-    for (size_t i = 0; i < campi.size(); ++i)
-        perCampo[std::string(campi[i])] = somme[i];
-    return perCampo;
+    return somme;
 }
 
-std::optional<double> Risultato(std::string_view campo, const std::map<std::string, double, std::less<>>& somme,
-                                const DatiFocus& dati)
+std::optional<double> Risultato(std::string_view campo, const Somme& somme, const DatiFocus& dati)
 {
     if (campo == CampoRapporto) {
-        const double saturi = somme.find(kSaturi)->second;
+        const double saturi = somme.campi.find(kSaturi)->second.totale;
         if (saturi == 0)
             return std::nullopt;
-        return somme.find(kPoliinsaturi)->second / saturi;
+        return somme.campi.find(kPoliinsaturi)->second.totale / saturi;
     }
     if (dati.Day_Focus <= 0)
         return std::nullopt;
-    return somme.find(campo)->second / dati.Day_Focus;
+    return somme.campi.find(campo)->second.totale / dati.Day_Focus;
+}
+
+// The foods without one of the nutrient's figures (either, for the ratio).
+int SenzaDato(std::string_view campo, const Somme& somme)
+{
+    std::set<std::string> senza;
+    for (std::string_view c : CampiDi(campo)) {
+        const auto& s = somme.campi.find(c)->second.senzaDato;
+        senza.insert(s.begin(), s.end());
+    }
+    return static_cast<int>(senza.size());
+}
+
+// Every field of every nutrient, each once.
+std::vector<std::string_view> CampiDiTutti()
+{
+    std::vector<std::string_view> campi;
+    for (const Nutriente& n : Nutrienti())
+        for (std::string_view c : CampiDi(n.campo))
+            if (std::find(campi.begin(), campi.end(), c) == campi.end())
+                campi.push_back(c);
+    return campi;
 }
 
 } // namespace
@@ -150,7 +190,7 @@ std::optional<DatiFocus> LeggiDatiFocus(SQLite::Database& lavoro)
     std::optional<DatiFocus> dati;
     Passo("FOCUS dietastampa", [&] {
         SQLite::Statement q(lavoro, "SELECT Giorno, Eta, sesso, AllattamentoGravidanza, ProtidiBilanciati, "
-                                    "GlucidiBilanciati, LipidiBilanciati FROM dietastampa "
+                                    "GlucidiBilanciati, LipidiBilanciati, nomecognome, Peso FROM dietastampa "
                                     "ORDER BY Giorno DESC, Progre DESC LIMIT 1");
         if (!q.executeStep())
             return;
@@ -163,6 +203,8 @@ std::optional<DatiFocus> LeggiDatiFocus(SQLite::Database& lavoro)
         if (d.AllGrav.empty())
             d.AllGrav = " ";
         d.Calorie_Focus = Energia({q.getColumn(4).getDouble(), q.getColumn(5).getDouble(), q.getColumn(6).getDouble()});
+        d.NomeCognome = Rifila(q.getColumn(7).getString());
+        d.Peso = q.getColumn(8).getDouble();
         dati = d;
     });
     return dati;
@@ -171,7 +213,7 @@ std::optional<DatiFocus> LeggiDatiFocus(SQLite::Database& lavoro)
 std::optional<double> Calcola_Bromat(SQLite::Database& lavoro, SQLite::Database& riferimento, const DatiFocus& dati,
                                      std::string_view campo)
 {
-    return Risultato(campo, Somme(lavoro, riferimento, CampiDi(campo)), dati);
+    return Risultato(campo, Totali(lavoro, riferimento, CampiDi(campo)), dati);
 }
 
 std::string RigaValore(const Nutriente& n, std::optional<double> risultato)
@@ -189,18 +231,23 @@ RisultatoFocus RisultatoNutriente(const Nutriente& n, const DatiFocus& d, std::o
             NotaRiferimento(n, d.Eta_Focus, d.Sesso_Focus, d.AllGrav)};
 }
 
+std::map<std::string, MediaFocus, std::less<>> MedieFocus(SQLite::Database& lavoro, SQLite::Database& riferimento,
+                                                          const DatiFocus& dati)
+{
+    const Somme somme = Totali(lavoro, riferimento, CampiDiTutti());
+    std::map<std::string, MediaFocus, std::less<>> medie;
+    for (const Nutriente& n : Nutrienti())
+        medie[std::string(n.nome)] = {Risultato(n.campo, somme, dati), static_cast<int>(somme.alimenti.size()),
+                                      SenzaDato(n.campo, somme)};
+    return medie;
+}
+
 std::map<std::string, std::optional<double>> CalcolaFocus(SQLite::Database& lavoro, SQLite::Database& riferimento,
                                                           const DatiFocus& dati)
 {
-    std::vector<std::string_view> campi;
-    for (const Nutriente& n : Nutrienti())
-        for (std::string_view c : CampiDi(n.campo))
-            if (std::find(campi.begin(), campi.end(), c) == campi.end())
-                campi.push_back(c);
-    const auto somme = Somme(lavoro, riferimento, campi);
     std::map<std::string, std::optional<double>> risultati;
-    for (const Nutriente& n : Nutrienti())
-        risultati["Ris" + std::string(n.nome)] = Risultato(n.campo, somme, dati);
+    for (const auto& [nome, media] : MedieFocus(lavoro, riferimento, dati))
+        risultati["Ris" + nome] = media.valore;
     return risultati;
 }
 

@@ -22,6 +22,8 @@ struct DatiFocus {
     std::string Sesso_Focus;    // "M" or "F"
     std::string AllGrav = " ";  // " ", "A" (lactation) or "G" (pregnancy)
     double Calorie_Focus = 0;   // balanced energy of that day
+    std::string NomeCognome;    // for the printed summary
+    double Peso = 0;            // kg; 0 when never given
 };
 
 // nullopt when the print table has no rows (no elaborated plan) or cannot be read.
@@ -50,6 +52,19 @@ RisultatoFocus RisultatoNutriente(const Nutriente& n, const DatiFocus& dati, std
 // Every nutrient at once: "Ris" + Nutriente::nome -> Calcola_Bromat's result
 // (RisCalcio, RisACGPI_ACGS, …).
 std::map<std::string, std::optional<double>> CalcolaFocus(SQLite::Database& lavoro, SQLite::Database& riferimento,
+                                                          const DatiFocus& dati);
+
+// Calcola_Bromat's result with how far the food table covers it: the sums
+// skip an unknown figure (9999), so with foods lacking it the average is
+// only a lower bound.
+struct MediaFocus {
+    std::optional<double> valore; // exactly Calcola_Bromat's result
+    int alimenti = 0;             // distinct foods eaten (dishes by their components), grams above 0
+    int senzaDato = 0;            // of these, the ones without the figure or missing from the food table
+};
+
+// Every nutrient at once, by Nutriente::nome, in one pass over the plan.
+std::map<std::string, MediaFocus, std::less<>> MedieFocus(SQLite::Database& lavoro, SQLite::Database& riferimento,
                                                           const DatiFocus& dati);
 
 } // namespace alvora

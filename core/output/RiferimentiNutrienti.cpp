@@ -198,6 +198,8 @@ struct FasciaSodio {
 constexpr std::array<FasciaSodio, 5> kSodio{{{0, ""}, {1, "225 mg"}, {5, "300 mg"}, {9, "400 mg"}, {INT_MAX, "500 mg"}}};
 
 constexpr std::array<ColoreRgb, 4> kColori{{{128, 0, 0}, {128, 0, 128}, {0, 64, 0}, {0, 0, 128}}};
+constexpr std::array<std::string_view, 4> kTitoli{"Proteine, grassi, fibra e colesterolo", "Sali minerali", "Vitamine",
+                                                  "Aminoacidi"};
 
 template <size_t N>
 size_t Fascia(const std::array<int, N>& limiti, int eta)
@@ -257,6 +259,11 @@ std::string ConPrefisso(std::string_view prefisso, std::string_view cella)
 ColoreRgb ColoreGruppo(GruppoNutriente gruppo)
 {
     return kColori[static_cast<size_t>(gruppo)];
+}
+
+std::string_view TitoloGruppo(GruppoNutriente gruppo)
+{
+    return kTitoli[static_cast<size_t>(gruppo)];
 }
 
 std::span<const Nutriente> Nutrienti()

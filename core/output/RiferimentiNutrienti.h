@@ -15,6 +15,8 @@ struct ColoreRgb {
     int r, g, b;
 };
 ColoreRgb ColoreGruppo(GruppoNutriente gruppo);
+// The group's heading: "Sali minerali", "Vitamine", …
+std::string_view TitoloGruppo(GruppoNutriente gruppo);
 
 // How the reference line of a nutrient is chosen.
 enum class RegolaRiferimento {

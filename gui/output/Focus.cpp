@@ -1,6 +1,9 @@
 #include "gui/output/Focus.h"
 
 #include "core/app/Sessione.h"
+#include "core/output/FocusRiepilogo.h"
+#include "gui/output/FocusRiepilogo.h"
+#include "gui/output/FocusTesto.h"
 #include "gui/output/RisFocus.h"
 #include "gui/ui/Centra.h"
 #include "gui/ui/CursoreAttesa.h"
@@ -22,30 +25,29 @@ namespace {
 // Where each group sits in the window and how many buttons go on a line.
 struct Riquadro {
     GruppoNutriente gruppo;
-    const char* titolo;
     int riga, colonna, perRiga;
 };
 
 constexpr std::array<Riquadro, 4> kRiquadri{{
-    {GruppoNutriente::Macro, "Proteine, grassi, fibra e colesterolo", 0, 0, 2},
-    {GruppoNutriente::Minerali, "Sali minerali", 0, 1, 3},
-    {GruppoNutriente::Vitamine, "Vitamine", 1, 0, 3},
-    {GruppoNutriente::Aminoacidi, "Aminoacidi", 1, 1, 3},
+    {GruppoNutriente::Macro, 0, 0, 2},
+    {GruppoNutriente::Minerali, 0, 1, 3},
+    {GruppoNutriente::Vitamine, 1, 0, 3},
+    {GruppoNutriente::Aminoacidi, 1, 1, 3},
 }};
 
 QGroupBox* Gruppo(const Riquadro& r, QDialog* finestra, const std::function<void(const Nutriente&)>& premuto)
 {
-    auto* box = new QGroupBox(r.titolo);
+    auto* box = new QGroupBox(Testo(TitoloGruppo(r.gruppo)));
     auto* griglia = new QGridLayout(box);
     const ColoreRgb c = ColoreGruppo(r.gruppo);
     int i = 0;
     for (const Nutriente& n : Nutrienti()) {
         if (n.gruppo != r.gruppo)
             continue;
-        auto* b = new QPushButton(QString::fromUtf8(n.didascalia.data(), static_cast<qsizetype>(n.didascalia.size())));
-        b->setObjectName(QString::fromUtf8(n.nome.data(), static_cast<qsizetype>(n.nome.size())));
+        auto* b = new QPushButton(Testo(n.didascalia));
+        b->setObjectName(Testo(n.nome));
         QPalette p = b->palette();
-        p.setColor(QPalette::ButtonText, QColor(c.r, c.g, c.b));
+        p.setColor(QPalette::ButtonText, Colore(c));
         b->setPalette(p);
         QObject::connect(b, &QPushButton::clicked, finestra, [&n, premuto] { premuto(n); });
         griglia->addWidget(b, i / r.perRiga, i % r.perRiga);
@@ -72,7 +74,12 @@ Focus::Focus(Sessione& sessione, DatiFocus dati, QWidget* genitore)
     auto* chiudi = new QPushButton("Chiudi");
     chiudi->setObjectName("Chiudi");
     connect(chiudi, &QPushButton::clicked, this, &QDialog::accept);
+    auto* riepilogo = new QPushButton("Riepilogo");
+    riepilogo->setObjectName("Riepilogo");
+    riepilogo->setToolTip("Tutti i nutrienti in una tabella, con i riferimenti e la percentuale raggiunta");
+    connect(riepilogo, &QPushButton::clicked, this, &Focus::MostraRiepilogo);
     auto* piede = new QHBoxLayout;
+    piede->addWidget(riepilogo);
     piede->addStretch();
     piede->addWidget(chiudi);
 
@@ -91,6 +98,19 @@ void Focus::Mostra(const Nutriente& n)
     }
     RisFocus finestra(s_, this);
     finestra.Imposta(RisultatoNutriente(n, dati_, risultato));
+    finestra.exec();
+}
+
+void Focus::MostraRiepilogo()
+{
+    if (!s_.lavoro || !s_.riferimento)
+        return;
+    RiepilogoFocus riepilogo;
+    {
+        CursoreAttesa attesa;
+        riepilogo = CalcolaRiepilogo(*s_.lavoro, *s_.riferimento, dati_);
+    }
+    FocusRiepilogo finestra(s_, std::move(riepilogo), this);
     finestra.exec();
 }
 

@@ -10,7 +10,7 @@ struct Sessione;
 // "FOCUS": one button per nutrient, grouped and coloured as minerals,
 // vitamins, amino acids and proteins/fats/fibre/cholesterol; a button shows
 // the nutrient's daily average over the elaborated plan in RisFocus.
-// "Chiudi" closes it.
+// "Riepilogo" shows every nutrient at once in FocusRiepilogo; "Chiudi" closes it.
 class Focus : public QDialog {
     Q_OBJECT
 
@@ -22,6 +22,7 @@ protected:
 
 private:
     void Mostra(const Nutriente& nutriente);
+    void MostraRiepilogo();
 
     Sessione& s_;
     DatiFocus dati_;

@@ -3,15 +3,13 @@
 #include "core/app/Sessione.h"
 #include "core/output/DietaDaStampare.h"
 #include "core/output/Visualizzazione.h"
-#include "core/ui/Avvisi.h"
 #include <QCursor> // CursoreAttesa.h uses it without including it
 #include "gui/ui/CursoreAttesa.h"
+#include "gui/ui/SalvaPdf.h"
 #include "gui/ui/Titolo.h"
 #include "stampa/DietaPdf.h"
 
 #include <QAction>
-#include <QDir>
-#include <QFileDialog>
 #include <QKeySequence>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -25,12 +23,8 @@ constexpr const char* kTitolo = "Stampa Dieta";
 
 QString NomeFile(const DietaDaStampare& dieta)
 {
-    QString nome = QString::fromStdString(!dieta.nomeDieta.empty() ? dieta.nomeDieta : dieta.paziente.nomeCognome)
-                       .simplified()
-                       .replace(u' ', u'_');
-    for (const QChar c : QStringLiteral("/\\:*?\"<>|"))
-        nome.remove(c);
-    return (nome.isEmpty() ? QStringLiteral("dieta") : nome) + ".pdf";
+    return NomeFilePdf(QString::fromStdString(!dieta.nomeDieta.empty() ? dieta.nomeDieta : dieta.paziente.nomeCognome),
+                       QStringLiteral("dieta"));
 }
 
 class AnteprimaDieta : public QPrintPreviewDialog {
@@ -59,20 +53,8 @@ public:
 private:
     void ChiediFile()
     {
-        const QString file = QFileDialog::getSaveFileName(
-            this, "Salva PDF", QDir(QString::fromStdString(s_.stato.DirectorySalvataggio)).filePath(NomeFile(dieta_)),
-            "Documenti PDF (*.pdf)", nullptr, QFileDialog::DontUseNativeDialog);
-        if (file.isEmpty())
-            return;
-        QString errore;
-        bool scritto = false;
-        {
-            CursoreAttesa attesa;
-            scritto = ScriviDietaPdf(dieta_, file, &errore);
-        }
-        if (!scritto)
-            s_.avvisi.Mostra("Impossibile salvare il file PDF:\n" + errore.toStdString(), kTitolo, Icona::Errore,
-                             Pulsanti::Ok);
+        SalvaPdf(this, s_, NomeFile(dieta_), kTitolo,
+                 [this](const QString& file, QString* errore) { return ScriviDietaPdf(dieta_, file, errore); });
     }
 
     Sessione& s_;

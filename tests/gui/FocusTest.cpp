@@ -1,13 +1,16 @@
 // FOCUS over an elaborated week: the buttons, the result window they open,
-// and no window at all without a plan.
+// the summary of every nutrient with its PDF, and no window at all without a plan.
 #include "core/app/Avvio.h"
 #include "core/app/Database.h"
 #include "core/app/Sessione.h"
 #include "core/ui/Avvisi.h"
+#include "FilePdf.h"
 #include "Fotografa.h"
 #include "gui/output/Focus.h"
+#include "gui/output/FocusRiepilogo.h"
 #include "gui/output/RisFocus.h"
 #include "support/CartellaProva.h"
+#include "support/RigaStampa.h"
 
 #include <SQLiteCpp/Statement.h>
 
@@ -15,10 +18,15 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
 #include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
 
 using namespace alvora;
 using namespace alvora::prova;
@@ -36,17 +44,34 @@ struct Ambiente {
                             "AcidiGrassiSaturi) VALUES ('ZZ01', 120, 2, 8, 4)");
     }
 
-    void Settimana(const char* sesso, int eta)
+    using Giornata = std::vector<std::pair<const char*, double>>;
+
+    // A week of the same day's foods for a patient.
+    void Settimana(const char* sesso, int eta, const Giornata& giornata = {{"ZZ01", 500}})
     {
-        for (int giorno = 1; giorno <= 7; ++giorno) {
-            SQLite::Statement q(*s.lavoro, "INSERT INTO dietastampa (Giorno, TipoPasto, CodiceAlimento, "
-                                           "grammiassegnati, sesso, Eta, AllattamentoGravidanza) "
-                                           "VALUES (?, 3, 'ZZ01', 500, ?, ?, ' ')");
-            q.bind(1, giorno);
-            q.bind(2, sesso);
-            q.bind(3, eta);
-            q.exec();
-        }
+        for (int giorno = 1; giorno <= 7; ++giorno)
+            for (const auto& [codice, grammi] : giornata)
+                InserisciRigaStampa(*s.lavoro, {.giorno = giorno, .codice = codice, .grammi = grammi, .sesso = sesso,
+                                                .eta = eta});
+    }
+
+    // A day as the planner made it (real foods: a few of them lack some
+    // figures, one is a composite dish).
+    static Giornata GiornataVera()
+    {
+        return {{"LT01", 200}, {"PN04", 40}, {"SP18", 25},  {"CE06", 85},  {"CN16", 150},
+                {"FF02", 250}, {"PN14", 30}, {"SF03", 200}, {"DO06", 30},  {"CF40", 90},
+                {"CF75", 80},  {"CN65", 150}, {"FF07", 250}, {"OL01", 35}};
+    }
+
+    // FOCUS over this week, shown.
+    std::unique_ptr<Focus> ApriFocus()
+    {
+        auto f = std::make_unique<Focus>(s, *LeggiDatiFocus(*s.lavoro));
+        f->show();
+        if (!QTest::qWaitForWindowExposed(f.get()))
+            qFatal("FOCUS non si mostra");
+        return f;
     }
 
     CartellaProva cartella;
@@ -117,6 +142,48 @@ Letto Premi(Focus& f, const char* pulsante, bool tastiera = false, const char* f
     return letto;
 }
 
+// One row of the summary table as the window shows it.
+struct RigaRiepilogo {
+    QString nome, didascalia, unita, media, larn, rda, percentuale, esito, senzaDato;
+    QColor sfondo;
+};
+
+struct Riepilogo {
+    QString caption, intestazione;
+    QList<RigaRiepilogo> righe;
+    QMap<QString, QColor> legenda; // swatch colour by class name
+    bool modale = false;
+};
+
+// Clicks "Riepilogo" in FOCUS, reads the summary window, runs `poi` on it and
+// closes it with "Chiudi".
+Riepilogo ApriRiepilogo(Focus& f, const std::function<void(FocusRiepilogo*)>& poi = {})
+{
+    Riepilogo letto;
+    QObject ambito;
+    QuandoAperta<FocusRiepilogo>(ambito, [&](FocusRiepilogo* w) {
+        letto.modale = w->isModal();
+        letto.caption = w->windowTitle();
+        letto.intestazione = Etichetta(w, "Intestazione")->text();
+        auto* t = w->findChild<QTableWidget*>("Tabella");
+        auto testo = [t](int r, int c) { return t->item(r, c) ? t->item(r, c)->text() : QString("?"); };
+        for (int r = 0; t && r < t->rowCount(); ++r)
+            letto.righe.push_back({t->item(r, 0)->data(Qt::UserRole).toString(), testo(r, 0), testo(r, 1),
+                                   testo(r, 2), testo(r, 3), testo(r, 4), testo(r, 5), testo(r, 6), testo(r, 7),
+                                   t->item(r, 5)->background().style() == Qt::NoBrush
+                                       ? QColor()
+                                       : t->item(r, 5)->background().color()});
+        for (QLabel* l : w->findChildren<QLabel*>())
+            if (l->objectName().startsWith("Legenda_"))
+                letto.legenda[l->objectName().mid(8)] = l->grab().toImage().pixelColor(2, 2);
+        if (poi)
+            poi(w);
+        QTest::mouseClick(w->findChild<QPushButton*>("Chiudi"), Qt::LeftButton);
+    });
+    QTest::mouseClick(f.findChild<QPushButton*>("Riepilogo"), Qt::LeftButton);
+    return letto;
+}
+
 } // namespace
 
 class FocusTest : public QObject {
@@ -129,6 +196,8 @@ private slots:
     void pulsanteMostraRisultato();
     void ogniRisultatoInUnaFinestraNuova();
     void siApreModaleEChiudi();
+    void riepilogoComeIPulsanti();
+    void riepilogoInPdf();
     void senzaPianoNonSiApre();
 };
 
@@ -136,9 +205,8 @@ void FocusTest::pulsantiPerGruppo()
 {
     Ambiente a;
     a.Settimana("F", 55);
-    Focus f(a.s, *LeggiDatiFocus(*a.s.lavoro));
-    f.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    const auto focus = a.ApriFocus();
+    Focus& f = *focus;
     Fotografa(&f, "focus");
     QCOMPARE(f.windowTitle(), QString("FOCUS - Nuova"));
     const auto gruppi = f.findChildren<QGroupBox*>();
@@ -194,9 +262,8 @@ void FocusTest::pulsanteMostraRisultato()
     QFETCH(QString, pulsante);
     Ambiente a;
     a.Settimana(qPrintable(sesso), eta);
-    Focus f(a.s, *LeggiDatiFocus(*a.s.lavoro));
-    f.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    const auto focus = a.ApriFocus();
+    Focus& f = *focus;
     const QByteArray foto = "risfocus-" + QByteArray(QTest::currentDataTag()).replace(' ', '-');
     const Letto r = Premi(f, qPrintable(pulsante), false, foto.constData());
     QCOMPARE(r.caption, QString("FOCUS - Nuova"));
@@ -214,9 +281,8 @@ void FocusTest::ogniRisultatoInUnaFinestraNuova()
 {
     Ambiente a;
     a.Settimana("F", 55);
-    Focus f(a.s, *LeggiDatiFocus(*a.s.lavoro));
-    f.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    const auto focus = a.ApriFocus();
+    Focus& f = *focus;
     const Letto calcio = Premi(f, "Calcio");
     QVERIFY(calcio.notaVisibile);
     QVERIFY(calcio.nota.startsWith("* Nelle donne in età post-menopausale"));
@@ -255,6 +321,116 @@ void FocusTest::senzaPianoNonSiApre()
     QVERIFY(!MostraFocus(a.s, nullptr));
     QTest::qWait(20);
     QVERIFY(!aperta);
+}
+
+void FocusTest::riepilogoComeIPulsanti()
+{
+    Ambiente a;
+    a.Settimana("F", 55, Ambiente::GiornataVera());
+    const auto focus = a.ApriFocus();
+    Focus& f = *focus;
+    const Riepilogo r = ApriRiepilogo(f, [](FocusRiepilogo* w) {
+        // The picture at the size of a small screen.
+        w->resize(1024, 576);
+        QApplication::processEvents();
+        Fotografa(w, "focus-riepilogo");
+    });
+    QVERIFY(r.modale);
+    QCOMPARE(r.caption, QString("Riepilogo FOCUS - Nuova"));
+    QVERIFY2(r.intestazione.contains("VERDI LUCIA") && r.intestazione.contains("55 anni, femmina") &&
+                 r.intestazione.contains("7 giorni elaborati"),
+             qPrintable(r.intestazione));
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(r.righe.size(), 55);
+
+    // Every row against what its own button shows, which the summary closed
+    // left working.
+    QSet<QString> esiti;
+    for (const RigaRiepilogo& riga : r.righe) {
+        const Letto p = Premi(f, qPrintable(riga.nome));
+        QCOMPARE(p.titolo, riga.didascalia);
+        const QString unita = riga.unita.isEmpty() ? QString() : " " + riga.unita;
+        if (riga.media == "n.d.") {
+            // No food has the figure: the button's 0,00 is no intake.
+            const QStringList parti = riga.senzaDato.split(" su ");
+            QVERIFY2(parti.size() == 2 && parti[0] == parti[1], qPrintable(riga.nome + ": " + riga.senzaDato));
+            QVERIFY(riga.percentuale.isEmpty());
+        } else {
+            QString cifra = riga.media;
+            const bool minimo = cifra.startsWith("≥ ") || cifra.startsWith("≈ ");
+            cifra.remove(0, minimo ? 2 : 0);
+            QVERIFY2(p.valore.endsWith(" = " + cifra + unita), qPrintable(p.valore + " / " + riga.media));
+            // An average that leaves foods out says so.
+            QCOMPARE(minimo, !riga.senzaDato.isEmpty());
+        }
+        const QString& cella = riga.larn.isEmpty() ? riga.rda : riga.larn;
+        QVERIFY2(riga.larn.isEmpty() || riga.rda.isEmpty(), qPrintable(riga.nome));
+        if (cella.isEmpty())
+            QCOMPARE(p.riferimento, QString());
+        else
+            QVERIFY2(p.riferimento.startsWith(riga.larn.isEmpty() ? "RDA-USA" : "L.A.R.N.") &&
+                         p.riferimento.endsWith(cella),
+                     qPrintable(p.riferimento + " / " + cella));
+        // No reference, no percentage and no class; a class has its legend's colour.
+        QCOMPARE(riga.esito.isEmpty(), cella.isEmpty());
+        if (!riga.esito.isEmpty()) {
+            QVERIFY2(r.legenda.contains(riga.esito), qPrintable(riga.esito));
+            QCOMPARE(riga.sfondo, r.legenda.value(riga.esito));
+            esiti.insert(riga.esito);
+        } else {
+            QVERIFY(!riga.sfondo.isValid());
+        }
+    }
+    // For her this week is short of calcium and long on vitamin C, and nobody
+    // measured chromium: every class shows.
+    QVERIFY2(esiti.size() == 4, qPrintable(QStringList(esiti.values()).join(",")));
+    QCOMPARE(r.legenda.size(), 4);
+    QSet<QRgb> colori;
+    for (const QColor& c : r.legenda)
+        colori.insert(c.rgb());
+    QCOMPARE(colori.size(), 4);
+    QVERIFY(f.isVisible());
+}
+
+void FocusTest::riepilogoInPdf()
+{
+    Ambiente a;
+    a.Settimana("F", 55, Ambiente::GiornataVera());
+    const auto focus = a.ApriFocus();
+    Focus& f = *focus;
+    QTemporaryDir cartella;
+    cartella.setAutoRemove(qEnvironmentVariableIsEmpty("ALVORA_TIENI_PDF"));
+    const QString pdf = cartella.filePath("riepilogo.pdf");
+    const Riepilogo r = ApriRiepilogo(f, [&](FocusRiepilogo* w) {
+        auto* salva = w->findChild<QPushButton*>("SalvaPdf");
+        RispondiSalvataggio(pdf);
+        QTest::mouseClick(salva, Qt::LeftButton);
+        // A folder that is not there: said, and nothing written.
+        RispondiSalvataggio(cartella.filePath("manca/riepilogo.pdf"));
+        QTest::mouseClick(salva, Qt::LeftButton);
+    });
+    QCOMPARE(a.avvisi.messaggi.size(), size_t(1));
+    QVERIFY(a.avvisi.messaggi[0].testo.starts_with("Impossibile salvare il file PDF:"));
+    QCOMPARE(a.avvisi.messaggi[0].titolo, std::string("Riepilogo FOCUS"));
+    QVERIFY(!QFile::exists(cartella.filePath("manca/riepilogo.pdf")));
+
+    QVERIFY(Poppler("pdfinfo", {pdf}).contains("595 x 842 pts (A4)"));
+    const QString testo = TestoPdf(pdf);
+    for (const QString& atteso : {QString("Riepilogo FOCUS"), QString("VERDI LUCIA"), QString("55 anni, femmina"),
+                                  QString("media giornaliera su 7 giorni elaborati"), QString("Sali minerali"),
+                                  QString("Aminoacidi"), QString("Legenda"), QString("Pagina 1 di"),
+                                  QString("* Nelle donne in età post-menopausale si consiglia un apporto di calcio "
+                                          "da 1200 a 1500 mg")})
+        QVERIFY2(testo.contains(atteso), qPrintable(atteso));
+    // Every row of the window, in the same words, read line by line.
+    const QString righe = Poppler("pdftotext", {"-layout", pdf, "-"});
+    for (const RigaRiepilogo& riga : r.righe) {
+        QString attesa = riga.didascalia + " " + riga.unita + " " + riga.media;
+        for (const QString& c : {riga.larn, riga.rda, riga.percentuale, riga.esito, riga.senzaDato})
+            if (!c.isEmpty())
+                attesa += " " + c;
+        QVERIFY2(righe.contains(attesa.simplified()), qPrintable(attesa));
+    }
 }
 
 QTEST_MAIN(FocusTest)

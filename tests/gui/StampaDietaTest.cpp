@@ -6,6 +6,7 @@
 #include "core/app/Sessione.h"
 #include "core/output/MisureCasalinghe.h"
 #include "core/ui/Avvisi.h"
+#include "FilePdf.h"
 #include "Fotografa.h"
 #include "gui/output/StampaDieta.h"
 #include "support/CartellaProva.h"
@@ -14,10 +15,8 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFileDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -72,27 +71,6 @@ struct Ambiente {
     std::string codice;
     int grammi = 0;
 };
-
-QString TestoPdf(const QString& file)
-{
-    QProcess p;
-    p.start("pdftotext", {file, "-"});
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(p.readAllStandardOutput()).simplified();
-}
-
-// Fills the save dialog that the next event loop shows.
-void RispondiSalvataggio(const QString& file)
-{
-    QTimer::singleShot(0, [file] {
-        auto* dialogo = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialogo)
-            return;
-        dialogo->selectFile(file);
-        static_cast<QDialog*>(dialogo)->accept(); // QFileDialog keeps its override protected
-    });
-}
 
 } // namespace
 

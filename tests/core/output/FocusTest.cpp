@@ -1,8 +1,10 @@
 #include "core/output/Focus.h"
+#include "core/output/FocusRiepilogo.h"
 
 #include "core/app/Sessione.h"
 #include "core/store/Database.h"
 #include "core/ui/Testo.h"
+#include "support/RigaStampa.h"
 #include "support/SessioneProva.h"
 
 #include <SQLiteCpp/Statement.h>
@@ -28,6 +30,18 @@ const Nutriente& N(const char* didascalia)
     if (!n)
         throw std::runtime_error(std::string("nutriente assente: ") + didascalia);
     return *n;
+}
+
+// A week's plan for a patient of that age and sex.
+DatiFocus Paziente(int eta, const char* sesso, double calorie, double peso = 0)
+{
+    DatiFocus d;
+    d.Day_Focus = 7;
+    d.Eta_Focus = static_cast<int16_t>(eta);
+    d.Sesso_Focus = sesso;
+    d.Calorie_Focus = calorie;
+    d.Peso = peso;
+    return d;
 }
 
 struct CasoRiferimento {
@@ -132,7 +146,7 @@ TEST(RiferimentoFocus, RigaValoreEColoreDelGruppo)
         {"ACGPI/ACGS", 0.456, "Rapporto Medio Giornaliero = 0,46", {128, 0, 0}},
         {"ACGPI/ACGS", std::nullopt, "Rapporto Medio Giornaliero = ", {128, 0, 0}},
     };
-    const DatiFocus dati{7, 45, "M", " ", 2000};
+    const DatiFocus dati = Paziente(45, "M", 2000);
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nutriente);
         const RisultatoFocus r = RisultatoNutriente(N(c.nutriente), dati, c.valore);
@@ -206,20 +220,9 @@ protected:
 
     void Riga(int giorno, const char* codice, double grammi, int pasto = 3, const Testata& t = {})
     {
-        SQLite::Statement q(*s.lavoro, "INSERT INTO dietastampa (Giorno, TipoPasto, CodiceAlimento, "
-                                       "grammiassegnati, sesso, Eta, AllattamentoGravidanza, ProtidiBilanciati, "
-                                       "GlucidiBilanciati, LipidiBilanciati) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-        q.bind(1, giorno);
-        q.bind(2, pasto);
-        q.bind(3, codice);
-        q.bind(4, grammi);
-        q.bind(5, t.sesso);
-        q.bind(6, t.eta);
-        q.bind(7, t.allGrav);
-        q.bind(8, t.p);
-        q.bind(9, t.g);
-        q.bind(10, t.l);
-        q.exec();
+        prova::InserisciRigaStampa(*s.lavoro, {.giorno = giorno, .codice = codice, .grammi = grammi, .pasto = pasto,
+                                               .sesso = t.sesso, .eta = t.eta, .allGrav = t.allGrav, .protidi = t.p,
+                                               .glucidi = t.g, .lipidi = t.l});
     }
 
     DatiFocus Dati()
@@ -350,6 +353,179 @@ TEST_F(Focus, OgniCampoEUnaColonnaDegliAlimenti)
         if (n.campo == CampoRapporto)
             continue;
         EXPECT_NE(std::find(colonne.begin(), colonne.end(), Maiuscolo(n.campo)), colonne.end()) << n.campo;
+    }
+}
+
+TEST(RiepilogoFocus, RiferimentoLettoInCifre)
+{
+    using R = RiferimentoNumerico;
+    const DatiFocus dati = Paziente(5, "M", 2150, 25);
+    const struct {
+        const char* cella;
+        R::Tipo tipo;
+        double minimo, massimo;
+    } casi[] = {
+        {"800 mg", R::Valore, 800, 800},
+        {"1,2 mg", R::Valore, 1.2, 1.2},
+        {"700 µg RE", R::Valore, 700, 700},
+        {"8 mg TE", R::Valore, 8, 8},
+        {"0,05-0,2 mg", R::Intervallo, 0.05, 0.2},
+        {"1200-1500(*) mg", R::Intervallo, 1200, 1500},
+        {"12/18(*) mg", R::Intervallo, 12, 18},
+        {"0-10 µg", R::Intervallo, 0, 10},
+        {"< 300 mg", R::Limite, 0, 300},
+        {"100mg/1000Kcal", R::Limite, 0, 215},
+        {"0,5 gr/Kg di peso corporeo", R::Valore, 12.5, 12.5},
+        {"30 Gr", R::Valore, 30, 30},
+        {"", R::Nessuno, 0, 0},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.cella);
+        const R r = LeggiRiferimento(c.cella, dati);
+        EXPECT_EQ(r.tipo, c.tipo);
+        EXPECT_NEAR(r.minimo, c.minimo, 1e-9);
+        EXPECT_NEAR(r.massimo, c.massimo, 1e-9);
+    }
+    // Without the energy or the weight there is nothing to compare with.
+    EXPECT_EQ(LeggiRiferimento("100mg/1000Kcal", Paziente(5, "M", 0, 25)).tipo, R::Nessuno);
+    EXPECT_EQ(LeggiRiferimento("0,5 gr/Kg di peso corporeo", Paziente(5, "M", 2000, 0)).tipo, R::Nessuno);
+}
+
+TEST(RiepilogoFocus, SoglieDellaValutazione)
+{
+    using R = RiferimentoNumerico;
+    using C = ClasseRiepilogo;
+    const R valore{R::Valore, 800, 800}, intervallo{R::Intervallo, 1200, 1500}, daZero{R::Intervallo, 0, 10},
+        limite{R::Limite, 0, 300};
+    const struct {
+        const char* caso;
+        std::optional<double> media;
+        bool completa;
+        R rif;
+        std::optional<double> percentuale;
+        C classe;
+    } casi[] = {
+        {"sotto il 70%", 559.9, true, valore, 69.9875, C::Sotto},
+        {"al 70%", 560, true, valore, 70, C::Adeguato},
+        {"al 200%", 1600, true, valore, 200, C::Adeguato},
+        {"oltre il 200%", 1601, true, valore, 200.125, C::Sopra},
+        {"intervallo: 70% del minimo", 840, true, intervallo, 70, C::Adeguato},
+        {"intervallo: sotto", 839, true, intervallo, 839.0 / 12, C::Sotto},
+        {"intervallo: al massimo", 1500, true, intervallo, 125, C::Adeguato},
+        {"intervallo: oltre il massimo", 1501, true, intervallo, 1501.0 / 12, C::Sopra},
+        {"da zero: sul massimo", 2.5, true, daZero, 25, C::Adeguato},
+        {"limite rispettato", 300, true, limite, 100, C::Adeguato},
+        {"limite superato", 301, true, limite, 301.0 / 3, C::Sopra},
+        {"dati mancanti: sotto diventa incerto", 100, false, valore, 12.5, C::Incerta},
+        {"dati mancanti: adeguato diventa incerto", 800, false, valore, 100, C::Incerta},
+        {"dati mancanti: sopra resta sopra", 2000, false, valore, 250, C::Sopra},
+        {"senza media", std::nullopt, true, valore, std::nullopt, C::Incerta},
+        {"senza riferimento", 12, true, R{}, std::nullopt, C::Nessuna},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        const Valutazione v = Valuta(c.media, c.completa, c.rif);
+        ASSERT_EQ(v.percentuale.has_value(), c.percentuale.has_value());
+        if (c.percentuale) {
+            EXPECT_NEAR(*v.percentuale, *c.percentuale, 1e-9);
+        }
+        EXPECT_EQ(v.classe, c.classe);
+    }
+}
+
+TEST_F(Focus, RiepilogoComeIPulsanti)
+{
+    // ZZ09 has no calcium figure, QQ99 is missing from the food table.
+    for (int d = 1; d <= 7; ++d) {
+        Riga(d, "ZZ01", 300, 1, {"F", 55});
+        Riga(d, "ZZ02", 400, 5, {"F", 55});
+        Riga(d, "ZZ09", 150, 3, {"F", 55});
+        Riga(d, "QQ99", 500, 3, {"F", 55});
+        Riga(d, "ZZ10", 0, 3, {"F", 55}); // no grams: nothing it lacks matters
+    }
+    const DatiFocus dati = Dati();
+    const RiepilogoFocus r = CalcolaRiepilogo(*s.lavoro, *s.riferimento, dati);
+    ASSERT_EQ(r.voci.size(), Nutrienti().size());
+    for (size_t i = 0; i < r.voci.size(); ++i) {
+        const VoceRiepilogo& v = r.voci[i];
+        SCOPED_TRACE(v.nutriente->nome);
+        EXPECT_EQ(v.nutriente, &Nutrienti()[i]);
+        EXPECT_EQ(v.media.valore, Bromat(v.nutriente->campo));
+        // The popup's reference line is the summary's cell behind its prefix.
+        const std::string riga = RisultatoNutriente(*v.nutriente, dati, v.media.valore).riferimento;
+        const std::string& cella = v.larn.empty() ? v.rda : v.larn;
+        EXPECT_TRUE(riga.empty() ? cella.empty() : riga.ends_with(cella)) << riga << " / " << cella;
+        EXPECT_EQ(v.media.alimenti, 4);
+    }
+    auto voce = [&](const char* didascalia) {
+        return *std::find_if(r.voci.begin(), r.voci.end(),
+                             [&](const VoceRiepilogo& v) { return v.nutriente->didascalia == didascalia; });
+    };
+    // (300 × 1,2 + 400 × 0,5) mg a day, a lower bound: two foods say nothing.
+    const VoceRiepilogo calcio = voce("CALCIO");
+    EXPECT_NEAR(*calcio.media.valore, 560, 1e-9);
+    EXPECT_EQ(calcio.media.senzaDato, 2);
+    EXPECT_EQ(TestoMedia(calcio), "≥ 560,00");
+    EXPECT_EQ(calcio.larn, "1200-1500(*) mg");
+    EXPECT_EQ(calcio.rda, "");
+    EXPECT_EQ(TestoPercentuale(calcio), "≥ 47 %");
+    EXPECT_EQ(calcio.valutazione.classe, ClasseRiepilogo::Incerta);
+    EXPECT_EQ(TestoSenzaDato(calcio), "2 su 4");
+    EXPECT_EQ(calcio.nota, kNotaCalcio);
+    // Iron: ZZ09 has it, QQ99 does not.
+    const VoceRiepilogo ferro = voce("FERRO");
+    EXPECT_EQ(TestoMedia(ferro), "≥ 14,50");
+    EXPECT_EQ(TestoSenzaDato(ferro), "1 su 4");
+    // The ratio of partial sums is only an estimate.
+    const VoceRiepilogo rapporto = voce("ACGPI/ACGS");
+    EXPECT_EQ(TestoMedia(rapporto), "≈ 3,07"); // 46 g over 15 g a day
+    EXPECT_EQ(rapporto.valutazione.classe, ClasseRiepilogo::Nessuna);
+    EXPECT_EQ(TestoPercentuale(rapporto), "");
+    EXPECT_EQ(rapporto.unita, "");
+    // Nobody measured magnesium of these foods: no figure at all.
+    const VoceRiepilogo magnesio = voce("MAGNESIO");
+    EXPECT_EQ(magnesio.media.senzaDato, 4);
+    EXPECT_EQ(TestoMedia(magnesio), "n.d.");
+    EXPECT_EQ(magnesio.rda, "280 mg");
+    EXPECT_EQ(magnesio.valutazione.classe, ClasseRiepilogo::Incerta);
+    EXPECT_FALSE(magnesio.valutazione.percentuale);
+}
+
+TEST_F(Focus, RiepilogoConDatiCompleti)
+{
+    // A 5-year-old boy of 20 kg on 2000 kcal: references on his weight and energy.
+    Alimento("ZZ20", {{"Calcio", 200}, {"Ferro", 1}, {"Fibra", 3}, {"Colesterolo", 50}, {"Magnesio", 40}});
+    for (int d = 1; d <= 2; ++d)
+        Riga(d, "ZZ20", 500, 3, {"M", 5, " ", 100, 300, 50});
+    s.lavoro->exec("UPDATE dietastampa SET Peso = 20");
+    const RiepilogoFocus r = CalcolaRiepilogo(*s.lavoro, *s.riferimento, Dati());
+    EXPECT_NEAR(r.dati.Calorie_Focus, 400 + 1170 + 450, 1e-9);
+    const struct {
+        const char* didascalia;
+        const char* media;
+        const char* larn;
+        const char* rda;
+        const char* percentuale;
+        ClasseRiepilogo classe;
+    } attesi[] = {
+        {"CALCIO", "1000,00", "800 mg", "", "125 %", ClasseRiepilogo::Adeguato},
+        {"FERRO", "5,00", "9 mg", "", "56 %", ClasseRiepilogo::Sotto},
+        {"MAGNESIO", "200,00", "", "120 mg", "167 %", ClasseRiepilogo::Adeguato},
+        {"FIBRA", "15,00", "0,5 gr/Kg di peso corporeo (10 Gr)", "", "150 %", ClasseRiepilogo::Adeguato},
+        {"COLESTEROLO", "250,00", "100mg/1000Kcal (202 mg)", "", "124 %", ClasseRiepilogo::Sopra},
+        {"SODIO", "n.d.", "", "300 mg", "", ClasseRiepilogo::Incerta},
+        {"LISINA", "n.d.", "", "", "", ClasseRiepilogo::Nessuna},
+    };
+    for (const auto& a : attesi) {
+        SCOPED_TRACE(a.didascalia);
+        const auto v = std::find_if(r.voci.begin(), r.voci.end(),
+                                    [&](const VoceRiepilogo& x) { return x.nutriente->didascalia == a.didascalia; });
+        ASSERT_NE(v, r.voci.end());
+        EXPECT_EQ(TestoMedia(*v), a.media);
+        EXPECT_EQ(v->larn, a.larn);
+        EXPECT_EQ(v->rda, a.rda);
+        EXPECT_EQ(TestoPercentuale(*v), a.percentuale);
+        EXPECT_EQ(v->valutazione.classe, a.classe);
     }
 }
 
