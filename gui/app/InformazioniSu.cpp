@@ -69,6 +69,8 @@ InformazioniSu::InformazioniSu(Sessione& sessione, QWidget* genitore)
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     auto* sistema = new QPushButton("&System Info...", this);
     sistema->setObjectName("SystemInfo");
+    // The caption is the program's own; the tooltip says it in Italian.
+    sistema->setToolTip("Informazioni sul sistema: apre lo strumento del sistema operativo, se presente");
     connect(sistema, &QPushButton::clicked, this, &InformazioniSu::InformazioniSistema);
 
     auto* pulsanti = new QVBoxLayout;
