@@ -5,6 +5,7 @@
 #include "AmbientePianoDie.h"
 #include "core/app/Avvio.h"
 #include "core/app/Sessione.h"
+#include "core/archive/InsiemiNominati.h"
 #include "core/patient/StatoDieta.h"
 #include "core/ui/Avvisi.h"
 #include "core/ui/Formati.h"
@@ -92,6 +93,7 @@ private slots:
     void modificaDatiRicaricaIlPaziente();
     void pesoDesiderabileResta_data();
     void pesoDesiderabileResta();
+    void livelliDiUnInsiemeNonPassanoAllaNuovaDieta();
     void fisiologieNonAmmesse_data();
     void fisiologieNonAmmesse();
     void sceltaPatologie();
@@ -613,6 +615,30 @@ void PianoDieTest::pesoDesiderabileResta()
     a.piano = PianoDie::Aperta(a.finestra);
     QVERIFY(a.piano);
     QCOMPARE(a.Trova<QLineEdit>("PesoDesiderabile")->text(), dopoIlPeso);
+}
+
+// Activity levels opened with a named plan belong to that diet: the next
+// new diet spreads its needs over the week again.
+void PianoDieTest::livelliDiUnInsiemeNonPassanoAllaNuovaDieta()
+{
+    Ambiente a;
+    Sessione& s = a.sessione;
+    s.lavoro->exec("INSERT INTO lafd (Giorno, tipo, attivita, Calorie) VALUES ('1', 'LIVGIOR', 'SEDENTARIA', 1800)");
+    StatoInsieme insieme;
+    ScriviTipo(s, Archivio::Principale, TipoInsieme::PianoDietetico, "CONLIV", insieme);
+    CaricaInsieme(s, Archivio::Principale, TipoInsieme::PianoDietetico, "CONLIV", insieme);
+    QVERIFY(s.stato.GiornalieriDaArchivio);
+
+    a.finestra.voce(Comando::NuovaDieta)->trigger();
+    a.piano = PianoDie::Aperta(a.finestra);
+    QVERIFY(a.piano);
+    a.Paziente("F", "35", "165", "60", "MANTENIMENTO SENZA DIMAGRANTE");
+    a.Clicca("Bilanciamento");
+    QVERIFY(s.stato.GrammiProtidi > 0);
+    for (const ApportoGiorno& giorno : s.stato.ApportiGiornalieri) {
+        QCOMPARE(giorno.Protidi, s.stato.GrammiProtidi);
+        QCOMPARE(giorno.Lipidi, s.stato.GrammiLipidi);
+    }
 }
 
 void PianoDieTest::fisiologieNonAmmesse_data()
