@@ -20,6 +20,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolBar>
@@ -125,6 +126,8 @@ private slots:
     void menuDellaCella_data();
     void menuDellaCella();
     void incollaEInverti();
+    void incollaInUnaCellaRossa();
+    void trascinatoNellaCella();
     void impostazioniAlimento();
     void impostazioniDiUnCodiceSconosciuto();
     void grigliaMemorizzataAllUscitaERiaperta_data();
@@ -375,6 +378,47 @@ void PianoAlimentareTest::incollaEInverti()
     p.Voce(p.MenuDi(40), "InvertiSelezione")->trigger();
     QCOMPARE(p.Cella(40)->text(), QString("NO"));
     QCOMPARE(Sfondo(p.Cella(40)), QColor(Qt::white));
+}
+
+// Pasted over a red cell, a food reads as itself, on the screen and in the store.
+void PianoAlimentareTest::incollaInUnaCellaRossa()
+{
+    Piano p;
+    p.Scrivi(0, "PA01");
+    p.Voce(p.MenuDi(0), "InvertiSelezione")->trigger();
+    QCOMPARE(Sfondo(p.Cella(0)), QColor(255, 0, 0));
+    p.Scrivi(1, "PA05");
+    p.Voce(p.MenuDi(1), "Copia")->trigger();
+    p.Voce(p.MenuDi(0), "Incolla")->trigger();
+    QCOMPARE(p.Cella(0)->text(), QString("PA05"));
+    QCOMPARE(Sfondo(p.Cella(0)), QColor(Qt::white));
+    QCOMPARE(Testo(p.Cella(0)), QColor(Qt::black));
+    QVERIFY(!p.Voce(p.MenuDi(0), "InvertiSelezione")->isChecked());
+    p.piano->findChild<QMenu*>("MenuCella")->hide();
+    auto* barra = p.piano->findChild<QToolBar*>("BarraPianoAlimentare");
+    QTest::mouseClick(barra->widgetForAction(p.piano->findChild<QAction*>("Ritorna")), Qt::LeftButton);
+    QTRY_VERIFY(!PianoAlimentare::Aperta(p.a.finestra));
+    QCOMPARE(Colonna(*p.a.sessione.lavoro, "SELECT LunPraPrimo FROM pianoalimentare").at(0), std::string("PA05"));
+}
+
+// Text dropped on a cell is an entry like a typed one: capitals, four
+// characters, validated before it counts.
+void PianoAlimentareTest::trascinatoNellaCella()
+{
+    Piano p;
+    QLineEdit* cella = p.Cella(0);
+    QMimeData dati;
+    dati.setText("pa05x");
+    const QPoint punto = cella->rect().center();
+    QDragEnterEvent entra(punto, Qt::CopyAction, &dati, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(cella, &entra);
+    QDropEvent lascia(punto, Qt::CopyAction, &dati, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(cella, &lascia);
+    QCOMPARE(cella->text(), QString("PA05"));
+    QVERIFY2(p.Modello(0).testo.empty(), "not stored before it is validated");
+    QVERIFY(p.piano->griglia()->ConfermaInSospeso());
+    QCOMPARE(p.Modello(0).testo, std::string("PA05"));
+    QVERIFY(!p.Modello(0).invertita);
 }
 
 void PianoAlimentareTest::impostazioniAlimento()

@@ -138,6 +138,70 @@ TEST_F(GrigliaInSessione, SalvataggioERicaricamento)
     EXPECT_TRUE(avvisi.messaggi.empty()) << "reloading re-checks silently";
 }
 
+TEST_F(GrigliaInSessione, IncollareInUnaCellaRossaLaRendeBianca)
+{
+    // Pasted as it reads: the red mark of the cell does not stay on a content
+    // the buffer never carried it with.
+    Scrivi(0, "PA01");
+    Inverti(g, 0);
+    Scrivi(3, "CF00");
+    Inverti(g, 3);
+    Scrivi(IndiceCella(0, 1, 3), "CF00");
+    Inverti(g, IndiceCella(0, 1, 3));
+    Scrivi(1, "PA05");
+    Copia(g, 1);
+    Incolla(s, g, 0);
+    Scrivi(2, "PA01");
+    Inverti(g, 2);
+    IncollaRiga(s, g, 4); // cells 0..6, the red cell 2 among them
+    Scrivi(IndiceCella(0, 1, 0), "CF00");
+    Copia(g, IndiceCella(0, 1, 0));
+    Incolla(s, g, IndiceCella(0, 1, 3));
+    for (int i : {0, 2, 3, IndiceCella(0, 1, 3)}) {
+        EXPECT_FALSE(Cella(i).invertita) << i;
+        EXPECT_FALSE(Cella(i).sconsigliata) << i;
+    }
+    SalvaGriglia(s, g);
+    EXPECT_EQ(prova::Colonna(*s.lavoro, "SELECT LunPraPrimo || ' ' || MerPraPrimo || ' ' || GioPraSecondo "
+                                        "FROM pianoalimentare").at(0),
+              "PA05 PA05 CF00");
+}
+
+// What a stored column gives back, and what is written again for it.
+TEST_F(GrigliaInSessione, ValoriMemorizzatiDelleCelle)
+{
+    const struct {
+        const char* memorizzato;
+        const char* testo;
+        bool invertita;
+        const char* riscritto;
+    } casi[] = {
+        {"PA05X", "PA05", true, "PA05X"}, {"PA05", "PA05", false, "PA05"}, {"CF00X", "CF00", true, "CF00X"},
+        {" cf01x ", "CF01", true, "CF01X"}, {"SIX", "SI", false, "SI"},      {"NOX", "NO", false, "NO"},
+        {"X", "", false, ""},              {"SI", "SI", false, "SI"},      {"", "", false, ""},
+    };
+    for (const auto& c : casi) {
+        s.lavoro->exec("DELETE FROM pianoalimentare");
+        SQLite::Statement q(*s.lavoro, "INSERT INTO pianoalimentare (MarCenContorno) VALUES (?)");
+        q.bind(1, c.memorizzato);
+        q.exec();
+        GrigliaSettimanale letta;
+        CaricaGriglia(s, letta);
+        const CellaPiano& cella = letta.celle[static_cast<size_t>(IndiceCella(1, 2, 1))];
+        EXPECT_EQ(cella.testo, c.testo) << c.memorizzato;
+        EXPECT_EQ(cella.invertita, c.invertita) << c.memorizzato;
+        SalvaGriglia(s, letta);
+        EXPECT_EQ(prova::Colonna(*s.lavoro, "SELECT MarCenContorno FROM pianoalimentare").at(0), c.riscritto)
+            << c.memorizzato;
+    }
+    // A mark left on "SI" or "NO" means nothing: they are stored bare.
+    GrigliaSettimanale g2;
+    g2.celle[0] = {"SI", "SI", 0, 0, 0, true, false};
+    g2.celle[1] = {"NO", "NO", 0, 0, 0, true, false};
+    SalvaGriglia(s, g2);
+    EXPECT_EQ(prova::Colonna(*s.lavoro, "SELECT LunPraPrimo || MarPraPrimo FROM pianoalimentare").at(0), "SINO");
+}
+
 TEST_F(GrigliaInSessione, PastoLiberoEDescrizione)
 {
     s.stato.PastiAbilitati[2][Cena] = false;
