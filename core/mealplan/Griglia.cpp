@@ -146,13 +146,17 @@ EsitoCella ConfermaCella(Sessione& s, GrigliaSettimanale& g, int i)
     g.LoStesso = false;
     int answer = 0;
     const bool cambiato = c.testo != c.precedente;
-    if (cambiato || (!c.sconsigliata && !c.invertita))
+    // A cell already marked, left as it was, is not asked about again, and
+    // keeps the mark that check gave it.
+    const bool verifica = cambiato || (!c.sconsigliata && !c.invertita);
+    if (verifica)
         VerificaAlimento(s, c.testo, answer, g.incollando ? ModoSilenzioso : ModoChiedi, g.LoStesso);
     if (answer == RispostaNo) {
         Ripristina(c);
         return EsitoCella::Rifiutata;
     }
-    c.sconsigliata = g.LoStesso;
+    if (verifica)
+        c.sconsigliata = g.LoStesso;
     if (cambiato) {
         c.precedente = c.testo;
         LimitiDellaCella(s, c);

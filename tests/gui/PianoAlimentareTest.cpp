@@ -121,6 +121,8 @@ private slots:
     void ingressoRifiutatoRiportaIlPrecedente_data();
     void ingressoRifiutatoRiportaIlPrecedente();
     void alimentoSconsigliatoAccettatoEBlu();
+    void invioRicontrollaLaCella_data();
+    void invioRicontrollaLaCella();
     void suEGiuInOrdineDiIndice_data();
     void suEGiuInOrdineDiIndice();
     void menuDellaCella_data();
@@ -281,6 +283,39 @@ void PianoAlimentareTest::alimentoSconsigliatoAccettatoEBlu()
     QTest::keyClick(p.Cella(i), Qt::Key_Return);
     QCOMPARE(p.a.avvisi.messaggi.size(), size_t(1));
     QCOMPARE(Sfondo(p.Cella(i)), QColor(0, 0, 128));
+}
+
+void PianoAlimentareTest::invioRicontrollaLaCella_data()
+{
+    QTest::addColumn<bool>("inserire");
+    QTest::newRow("inserire ugualmente") << true;
+    QTest::newRow("non inserire") << false;
+}
+
+// A food accepted while the patient had no pathology, then Enter on the
+// unchanged cell once diabetes is on the record: the check runs again.
+void PianoAlimentareTest::invioRicontrollaLaCella()
+{
+    QFETCH(bool, inserire);
+    Piano p;
+    const QString frutta = QString::fromStdString(FruttaDaDiabete(*p.a.sessione.riferimento));
+    const int i = IndiceCella(0, 3, 1);
+    p.Scrivi(i, frutta);
+    QVERIFY(p.a.avvisi.messaggi.empty());
+    QCOMPARE(Sfondo(p.Cella(i)), QColor(Qt::white));
+
+    p.a.sessione.stato.ListaPatologie[0] = {20, "DIABETE MELLITO"};
+    p.a.avvisi.Rispondi(inserire ? Risposta::Si : Risposta::No);
+    QTest::keyClick(p.Cella(i), Qt::Key_Return);
+    QCOMPARE(p.a.avvisi.messaggi.size(), size_t(1));
+    QCOMPARE(p.a.avvisi.messaggi[0].testo, std::string("Alimento escluso da patologia. Inserire ugualmente?"));
+    QCOMPARE(p.a.avvisi.messaggi[0].titolo, std::string("Tavolario"));
+    QCOMPARE(p.Cella(i)->text(), frutta);
+    QCOMPARE(Sfondo(p.Cella(i)), inserire ? QColor(0, 0, 128) : QColor(Qt::white));
+    QVERIFY(p.Cella(i)->hasFocus());
+    // Marked dark blue, it is not asked about again.
+    QTest::keyClick(p.Cella(i), Qt::Key_Return);
+    QCOMPARE(p.a.avvisi.messaggi.size(), size_t(inserire ? 1 : 2));
 }
 
 void PianoAlimentareTest::suEGiuInOrdineDiIndice_data()
