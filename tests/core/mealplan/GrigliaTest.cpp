@@ -1,4 +1,5 @@
 #include "core/app/Sessione.h"
+#include "core/archive/ArchivioDiete.h"
 #include "core/mealplan/Griglia.h"
 #include "core/mealplan/VerificaAlimento.h"
 #include "core/ui/Avvisi.h"
@@ -6,6 +7,8 @@
 #include "support/SessioneProva.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace alvora {
 namespace {
@@ -200,6 +203,69 @@ TEST_F(GrigliaInSessione, ValoriMemorizzatiDelleCelle)
     g2.celle[1] = {"NO", "NO", 0, 0, 0, true, false};
     SalvaGriglia(s, g2);
     EXPECT_EQ(prova::Colonna(*s.lavoro, "SELECT LunPraPrimo || MarPraPrimo FROM pianoalimentare").at(0), "SINO");
+}
+
+// A week saved with the diet and opened again is the week that was saved:
+// contents, marks and portion limits (the patient's reductions applied once).
+TEST_F(GrigliaInSessione, SalvataEApertaConLaDietaComeEra)
+{
+    const auto cartellaDiete = cartella / "diete";
+    std::filesystem::create_directories(cartellaDiete);
+    s.stato.DirectorySalvataggio = cartellaDiete.string();
+    s.lavoro->exec("INSERT INTO patologiepaziente (CodicePatologia, TipoPatologia) VALUES (20, 1)");
+    s.stato.ListaPatologie[0] = {20, "DIABETE MELLITO"};
+    AlimentoPatologia(20, "CF01");
+    avvisi.Rispondi(Risposta::Si);
+    Scrivi(0, "PA01"); // a pasta with a reduced maximum for this pathology
+    Scrivi(28, "PA01");
+    Inverti(g, 28);
+    Scrivi(7, "CF01"); // kept against the advice
+    Scrivi(8, "CF00");
+    Inverti(g, 8);
+    Scrivi(9, "NO");
+    Scrivi(10, "SI");
+    LimitiAlimento tabella;
+    ASSERT_TRUE(LeggiLimiti(s, "PA01", tabella));
+    ASSERT_LT(Cella(0).massimo, tabella.massimo) << "the reduction is what this case is about";
+    ASSERT_TRUE(Cella(7).sconsigliata);
+
+    const auto uguali = [](const GrigliaSettimanale& a, const GrigliaSettimanale& b) {
+        for (int i = 0; i < kCelleGriglia; ++i) {
+            const CellaPiano &x = a.celle[static_cast<size_t>(i)], &y = b.celle[static_cast<size_t>(i)];
+            EXPECT_EQ(x.testo, y.testo) << i;
+            EXPECT_EQ(x.invertita, y.invertita) << i;
+            EXPECT_EQ(x.sconsigliata, y.sconsigliata) << i;
+            EXPECT_EQ(x.minimo, y.minimo) << i;
+            EXPECT_EQ(x.massimo, y.massimo) << i;
+            EXPECT_EQ(x.incremento, y.incremento) << i;
+        }
+    };
+    const auto riga = [&] {
+        std::vector<std::string> valori;
+        SQLite::Statement q(*s.lavoro, "SELECT * FROM pianoalimentare");
+        while (q.executeStep())
+            for (int c = 0; c < q.getColumnCount(); ++c)
+                valori.push_back(q.getColumnName(c) + std::string("=") + q.getColumn(c).getString());
+        return valori;
+    };
+
+    SalvaGriglia(s, g);
+    const auto salvata = riga();
+    ASSERT_EQ(SalvaDieta(s, "GIRO", "ROSSI ANNA", "").esito, EsitoArchivio::Eseguito);
+    s.lavoro->exec("UPDATE pianoalimentare SET LunPraPrimo = 'PA03'");
+
+    // Opened, saved again, opened again: the same week each time.
+    for (int giro = 0; giro < 2; ++giro) {
+        ASSERT_EQ(ApriDieta(s, "GIRO", "").esito, EsitoArchivio::Eseguito);
+        EXPECT_EQ(riga(), salvata) << giro;
+        GrigliaSettimanale aperta;
+        CaricaGriglia(s, aperta);
+        uguali(aperta, g);
+        SalvaGriglia(s, aperta);
+        EXPECT_EQ(riga(), salvata) << giro;
+        avvisi.Rispondi(Risposta::Si);
+        ASSERT_EQ(SalvaDieta(s, "GIRO", "ROSSI ANNA", "").esito, EsitoArchivio::Eseguito);
+    }
 }
 
 TEST_F(GrigliaInSessione, PastoLiberoEDescrizione)
