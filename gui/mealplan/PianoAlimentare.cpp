@@ -279,7 +279,7 @@ void PianoAlimentare::CreaComandi()
     dietaFamiliare_ = impostazioni->addAction("&Dieta Familiare");
     dietaFamiliare_->setObjectName("MenuDietaFamiliare");
     connect(dietaFamiliare_, &QAction::triggered, this, &PianoAlimentare::DietaFamiliare);
-    menu_ = {altri, impostazioni};
+    menu_ = {CreaMenuInsiemi(), altri, impostazioni};
 
     // The planner's diagnostic display: a switch the planner reads.
     auto* ctrlW = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), this);

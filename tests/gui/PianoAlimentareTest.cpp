@@ -1,6 +1,7 @@
 // The weekly plan window: the cells and their validation, colours, the cell
 // menu, the food settings, the food search, the keys, and the grid kept in
 // the working store across openings.
+#include "AlDialogo.h"
 #include "AmbienteWinAlvora.h"
 #include "core/archive/ArchivioDiete.h"
 #include "core/mealplan/Griglia.h"
@@ -16,6 +17,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -138,6 +140,7 @@ private slots:
     void ricercaDaDoppioClic();
     void ricercaConRispostaNo();
     void dietaFamiliare();
+    void insiemiDelPianoAlimentare();
 };
 
 void PianoAlimentareTest::finestraEComandi_data()
@@ -184,7 +187,11 @@ void PianoAlimentareTest::finestraEComandi()
     for (QAction* m : p.a.finestra.menuBar()->actions())
         if (m->isVisible())
             visibili << m->text();
-    QCOMPARE(visibili, QStringList({"&Altri Pasti", "&Impostazioni"}));
+    QCOMPARE(visibili, QStringList({"&Piano Alimentare", "&Altri Pasti", "&Impostazioni"}));
+    QStringList insiemi;
+    for (QAction* v : p.piano->findChild<QMenu*>("MenuPianoAlimentare")->actions())
+        insiemi << v->text();
+    QCOMPARE(insiemi, QStringList({"&Apri", "&Salva", "Sal&va con Nome", "&Elimina"}));
     QStringList altri;
     for (QAction* v : p.piano->findChild<QMenu*>("MenuAltriPasti")->actions())
         altri << v->text();
@@ -549,7 +556,9 @@ void PianoAlimentareTest::grigliaMemorizzataAllUscitaERiaperta()
     QCOMPARE(Conta(db, "SELECT count(*) FROM pastolibero"), 7LL);
     // The main window's menus are back.
     for (QAction* m : p.a.finestra.menuBar()->actions())
-        QVERIFY(m->text() == "&Altri Pasti" || m->text() == "&Impostazioni" ? !m->isVisible() : true);
+        QVERIFY(m->text() == "&Piano Alimentare" || m->text() == "&Altri Pasti" || m->text() == "&Impostazioni"
+                    ? !m->isVisible()
+                    : true);
 
     p.a.sessione.griglia = GrigliaSettimanale{}; // nothing kept in memory: the store speaks
     MostraPianoAlimentare(p.a.finestra);
@@ -672,6 +681,73 @@ void PianoAlimentareTest::dietaFamiliare()
     QCOMPARE(p.a.sessione.stato.NomeFamiliare, std::string("ROSSI"));
     QCOMPARE(p.a.sessione.stato.SettimanaFamiliare, 2);
     QCOMPARE(p.Cella(0)->text(), QString("PA03"));
+}
+
+// The week as a named set of the active project: saved with its free meals,
+// opened back over a changed week, rewritten in place, deleted.
+void PianoAlimentareTest::insiemiDelPianoAlimentare()
+{
+    Piano p;
+    Sessione& s = p.a.sessione;
+    SQLite::Database& db = *s.lavoro;
+    for (const char* nome : {"MenuApri", "MenuSalva", "MenuSalvaConNome", "MenuElimina"})
+        QVERIFY2(p.piano->findChild<QAction*>(nome), nome);
+    const auto comando = [&](const char* nome) { return p.piano->findChild<QAction*>(nome); };
+    // A command whose dialog takes the name typed, then "OK" and "Uscita".
+    const auto conNome = [&](const char* voce, const QString& titolo) {
+        AlDialogo([titolo](Savepast* d) {
+            QCOMPARE(d->windowTitle(), titolo);
+            QTest::keyClicks(d->nome(), "sett");
+            QTest::mouseClick(d->ok(), Qt::LeftButton);
+            QTest::mouseClick(d->findChild<QPushButton*>("Uscita"), Qt::LeftButton);
+        });
+        comando(voce)->trigger();
+    };
+    p.Scrivi(0, "PA01");
+    p.Voce(p.MenuDi(0), "InvertiSelezione")->trigger();
+    p.Scrivi(IndiceCella(1, 1, 6), "CF00");
+    s.stato.PastiAbilitati[2][Cena] = false;
+    // A code still being typed is part of the week saved.
+    p.Cella(9)->setFocus();
+    QTest::keyClicks(p.Cella(9), "no");
+
+    conNome("MenuSalvaConNome", "Salva piano alimentare");
+    QCOMPARE(s.stato.ModoArchivio, std::string("Piano alimentare"));
+    QCOMPARE(Colonna(db, "SELECT LunPraPrimo || ' ' || DomCenSecondo || ' ' || MerPraSecondo FROM SETT_PIA").at(0),
+             std::string("PA01X CF00 NO"));
+    QCOMPARE(Conta(db, "SELECT count(*) FROM SETT_PLI"), 7LL);
+    QCOMPARE(Conta(db, "SELECT cena FROM SETT_PLI WHERE Giorno = 3"), 0LL);
+
+    // "&Salva" rewrites the open set, no question asked.
+    p.Scrivi(1, "PA03");
+    comando("MenuSalva")->trigger();
+    QCOMPARE(Colonna(db, "SELECT MarPraPrimo FROM SETT_PIA").at(0), std::string("PA03"));
+    QVERIFY(p.a.avvisi.messaggi.empty());
+
+    // Another week, then the set opened over it.
+    p.Scrivi(0, "NO");
+    p.Scrivi(1, "SI");
+    s.stato.PastiAbilitati = StatoDieta::TuttiIPastiAbilitati();
+    AlDialogo([](Savepast* d) {
+        QCOMPARE(d->windowTitle(), QString("Apri piano alimentare"));
+        QCOMPARE(d->elenco()->count(), 1);
+        QCOMPARE(d->elenco()->item(0)->text(), QString("SETT"));
+        d->elenco()->setCurrentRow(0);
+        QTest::mouseClick(d->ok(), Qt::LeftButton);
+    });
+    comando("MenuApri")->trigger();
+    QCOMPARE(p.Cella(0)->text(), QString("PA01"));
+    QCOMPARE(Sfondo(p.Cella(0)), QColor(255, 0, 0));
+    QCOMPARE(p.Cella(1)->text(), QString("PA03"));
+    QCOMPARE(p.Cella(IndiceCella(1, 1, 6))->text(), QString("CF00"));
+    QCOMPARE(p.Modello(1).testo, std::string("PA03"));
+    QVERIFY(p.Modello(1).massimo > 0);
+    QVERIFY(!s.stato.PastiAbilitati[2][Cena]);
+    QCOMPARE(Colonna(db, "SELECT LunPraPrimo FROM pianoalimentare").at(0), std::string("PA01X"));
+    QVERIFY(p.piano->isEnabled());
+
+    conNome("MenuElimina", "Elimina piano alimentare");
+    QCOMPARE(Conta(db, "SELECT count(*) FROM sqlite_master WHERE name IN ('SETT_PIA', 'SETT_PLI')"), 0LL);
 }
 
 QTEST_MAIN(PianoAlimentareTest)
