@@ -11,6 +11,7 @@
 #include "gui/mealplan/GrigliaPiano.h"
 #include "gui/mealplan/ImpostazioniAlimento.h"
 #include "gui/mealplan/PianoAlimentare.h"
+#include "gui/ui/AnimazioneTitolo.h"
 #include "support/Interroga.h"
 
 #include <QComboBox>
@@ -141,6 +142,7 @@ private slots:
     void ricercaConRispostaNo();
     void dietaFamiliare();
     void insiemiDelPianoAlimentare();
+    void titoloAnimato();
 };
 
 void PianoAlimentareTest::finestraEComandi_data()
@@ -748,6 +750,47 @@ void PianoAlimentareTest::insiemiDelPianoAlimentare()
 
     conNome("MenuElimina", "Elimina piano alimentare");
     QCOMPARE(Conta(db, "SELECT count(*) FROM sqlite_master WHERE name IN ('SETT_PIA', 'SETT_PLI')"), 0LL);
+}
+
+// The caption above the grid reads as the window's caption and shines one
+// step at a time, every 10 ms while it can be seen.
+void PianoAlimentareTest::titoloAnimato()
+{
+    Piano p;
+    auto* titolo = p.piano->findChild<QLabel*>("TitoloPiano");
+    QVERIFY(titolo && titolo->isVisible());
+    QCOMPARE(titolo->text(), QString("Piano Alimentare - Nuova"));
+    QCOMPARE(titolo->text(), p.piano->windowTitle());
+    auto* animazione = p.piano->findChild<AnimazioneTitolo*>("AnimazioneTitolo");
+    QVERIFY(animazione && animazione->Attiva());
+    QCOMPARE(animazione->Intervallo(), 10);
+    QSignalSpy passi(animazione, &AnimazioneTitolo::passoAvanzato);
+    QTRY_VERIFY(passi.count() >= 6);
+
+    // Each step draws the caption anew; six steps make the round.
+    animazione->Ferma();
+    QList<QImage> immagini;
+    for (int k = 0; k <= AnimazioneTitolo::Passi; ++k) {
+        immagini << titolo->grab().toImage();
+        animazione->Avanza();
+    }
+    for (int k = 1; k < AnimazioneTitolo::Passi; ++k)
+        QVERIFY2(immagini[k] != immagini[k - 1], qPrintable(QString::number(k)));
+    QCOMPARE(immagini[AnimazioneTitolo::Passi], immagini[0]);
+    animazione->Avvia();
+
+    // Named, the diet's name takes the place of " - Nuova", once.
+    p.a.sessione.stato.NomeDieta = "ROSSI";
+    MostraPianoAlimentare(p.a.finestra);
+    QCOMPARE(titolo->text(), QString("Piano Alimentare - ROSSI"));
+    QCOMPARE(p.piano->windowTitle(), QString("Piano Alimentare - ROSSI"));
+    QVERIFY(animazione->Attiva());
+
+    // Out of sight, the clock rests; back in sight, it goes on.
+    p.piano->parentWidget()->hide();
+    QVERIFY(!animazione->Attiva());
+    p.piano->parentWidget()->show();
+    QVERIFY(animazione->Attiva());
 }
 
 QTEST_MAIN(PianoAlimentareTest)
