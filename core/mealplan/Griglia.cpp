@@ -146,13 +146,17 @@ EsitoCella ConfermaCella(Sessione& s, GrigliaSettimanale& g, int i)
     g.LoStesso = false;
     int answer = 0;
     const bool cambiato = c.testo != c.precedente;
-    if (cambiato || (!c.sconsigliata && !c.invertita))
+    // A cell already marked, left as it was, is not asked about again, and
+    // keeps the mark that check gave it.
+    const bool verifica = cambiato || (!c.sconsigliata && !c.invertita);
+    if (verifica)
         VerificaAlimento(s, c.testo, answer, g.incollando ? ModoSilenzioso : ModoChiedi, g.LoStesso);
     if (answer == RispostaNo) {
         Ripristina(c);
         return EsitoCella::Rifiutata;
     }
-    c.sconsigliata = g.LoStesso;
+    if (verifica)
+        c.sconsigliata = g.LoStesso;
     if (cambiato) {
         c.precedente = c.testo;
         LimitiDellaCella(s, c);
@@ -201,7 +205,10 @@ void Incolla(Sessione& s, GrigliaSettimanale& g, int i)
         return;
     CellaPiano& c = g.celle[static_cast<size_t>(i)];
     c.testo = Rifila(g.bufferCopia.substr(1, 4));
+    // The buffer holds a content, never a mark: what is pasted is meant as it
+    // reads, so the cell turns white whatever it was.
     c.sconsigliata = false;
+    c.invertita = false;
     g.incollando = true;
     ConfermaCella(s, g, i);
     g.incollando = false;
@@ -225,6 +232,27 @@ void Inverti(GrigliaSettimanale& g, int i)
     c.invertita = !c.invertita;
 }
 
+std::string ValoreMemorizzato(const CellaPiano& c)
+{
+    const bool codice = !c.testo.empty() && !SiNo(c.testo);
+    return c.testo + (codice && c.invertita ? "X" : "");
+}
+
+ValoreCella LeggiValoreMemorizzato(const std::string& valore)
+{
+    // No code ends in "X": a trailing one is always the mark, whatever the
+    // length of what stands before it.
+    std::string v = Maiuscolo(Rifila(valore));
+    ValoreCella letto;
+    if (!v.empty() && v.back() == 'X') {
+        letto.invertita = true;
+        v.pop_back();
+    }
+    letto.testo = Rifila(v.substr(0, 4));
+    letto.invertita = letto.invertita && !letto.testo.empty() && !SiNo(letto.testo);
+    return letto;
+}
+
 void SalvaGriglia(Sessione& s, const GrigliaSettimanale& g)
 {
     if (!s.lavoro)
@@ -240,7 +268,7 @@ void SalvaGriglia(Sessione& s, const GrigliaSettimanale& g)
             try {
                 SQLite::Statement q(db, "UPDATE pianoalimentare SET " + Identificatore(ColonnaCella(i)) +
                                             " = ? WHERE rowid = ?");
-                q.bind(1, c.testo + (c.invertita ? "X" : ""));
+                q.bind(1, ValoreMemorizzato(c));
                 q.bind(2, static_cast<int64_t>(riga));
                 q.exec();
             } catch (const SQLite::Exception& e) {
@@ -265,9 +293,9 @@ void CaricaGriglia(Sessione& s, GrigliaSettimanale& g)
         presente = true;
         for (int i = 0; i < kCelleGriglia; ++i) {
             Passo(ColonnaCella(i), [&] {
-                const std::string valore = q.getColumn(ColonnaCella(i).c_str()).getString();
-                g.celle[static_cast<size_t>(i)].testo = Rifila(valore.substr(0, 4));
-                invertite[static_cast<size_t>(i)] = !valore.empty() && valore.back() == 'X';
+                const ValoreCella v = LeggiValoreMemorizzato(q.getColumn(ColonnaCella(i).c_str()).getString());
+                g.celle[static_cast<size_t>(i)].testo = v.testo;
+                invertite[static_cast<size_t>(i)] = v.invertita;
             });
         }
     });

@@ -56,6 +56,18 @@ void IncollaRiga(Sessione& sessione, GrigliaSettimanale& griglia, int indice);
 void Inverti(GrigliaSettimanale& griglia, int indice);
 bool ECodiceAlimento(const std::string& testo); // a food code (not "SI", "NO" or a category)
 
+// One stored column of pianoalimentare (and of a named set's _PIA table):
+// the cell's content followed by "X" when it is inverted. Only a code can be
+// inverted: "SI", "NO" and an empty cell are stored bare.
+std::string ValoreMemorizzato(const CellaPiano& cella);
+struct ValoreCella {
+    std::string testo;
+    bool invertita = false;
+};
+// The content and the inverted mark read back from a stored column; the mark
+// never stays glued to the content.
+ValoreCella LeggiValoreMemorizzato(const std::string& valore);
+
 // The grid in the working store (a trailing "X" marks an inverted cell).
 void SalvaGriglia(Sessione& sessione, const GrigliaSettimanale& griglia);
 void CaricaGriglia(Sessione& sessione, GrigliaSettimanale& griglia);

@@ -222,9 +222,10 @@ bool GrigliaPiano::eventFilter(QObject* oggetto, QEvent* evento)
     case QEvent::KeyPress: {
         const int tasto = static_cast<QKeyEvent*>(evento)->key();
         if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter) {
-            // Only a new entry is validated: an accepted cell keeps its colour.
-            if (InSospeso(i))
-                Conferma(i);
+            // Enter always validates, unchanged text included: the patient's
+            // lists may have moved since the food was put there. A cell
+            // already marked dark blue or red is not asked about again.
+            Conferma(i);
             return true;
         }
         if (tasto == Qt::Key_Up || tasto == Qt::Key_Down) {

@@ -19,6 +19,7 @@
 #include "gui/ui/ProssimaVersione.h"
 #include "gui/ui/Risorse.h"
 #include "gui/ui/Titolo.h"
+#include "gui/ui/TitoloAnimato.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -70,9 +71,9 @@ const std::array<VoceImpostazione, 2> kImpostazioni{{
 }};
 
 // A bold line a size above the rest.
-QLabel* Intestazione(const char* testo, const char* nome)
+QLabel* Intestazione(const char* testo, const char* nome, QLabel* etichetta = new QLabel)
 {
-    auto* etichetta = new QLabel(testo);
+    etichetta->setText(testo);
     etichetta->setObjectName(nome);
     QFont f = etichetta->font();
     f.setBold(true);
@@ -131,7 +132,9 @@ QWidget* PianoAlimentare::CreaInCorso()
     auto* fila = new QHBoxLayout(striscia);
     fila->setContentsMargins(0, 0, 0, 0);
     fila->setSpacing(16);
-    QLabel* titolo = Intestazione("Piano alimentare", "TitoloPiano");
+    // The caption, animated, as the window's own caption reads.
+    QLabel* titolo = Intestazione(kTitoloBase, "TitoloPiano", new TitoloAnimato);
+    connect(this, &QWidget::windowTitleChanged, titolo, &QLabel::setText);
     titolo->installEventFilter(this);
     fila->addWidget(titolo);
 
@@ -279,7 +282,7 @@ void PianoAlimentare::CreaComandi()
     dietaFamiliare_ = impostazioni->addAction("&Dieta Familiare");
     dietaFamiliare_->setObjectName("MenuDietaFamiliare");
     connect(dietaFamiliare_, &QAction::triggered, this, &PianoAlimentare::DietaFamiliare);
-    menu_ = {altri, impostazioni};
+    menu_ = {CreaMenuInsiemi(), altri, impostazioni};
 
     // The planner's diagnostic display: a switch the planner reads.
     auto* ctrlW = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), this);

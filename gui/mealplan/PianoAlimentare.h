@@ -1,4 +1,5 @@
 #pragma once
+#include "core/archive/InsiemiNominati.h"
 #include "gui/ui/DspGrd.h"
 #include "gui/ui/MenuPrestato.h"
 
@@ -34,6 +35,7 @@ class WinAlvora;
 // PianoAlimentareAltriPasti.cpp the other meals: day selection and editor
 // PianoAlimentareElabora.cpp    "&ELABORA": the running mode and the end of a run
 // PianoAlimentareGenio.cpp      the automatic start and its reminder
+// PianoAlimentareInsiemi.cpp    the week kept as a named set ("Piano alimentare")
 class PianoAlimentare : public QMainWindow {
     Q_OBJECT
 
@@ -65,6 +67,11 @@ public:
     void DietaFamiliare();
     void Ritorna();
     void Aiuto();
+    // The named sets of the week: the grid with its free meals.
+    void ApriInsieme();
+    void SalvaInsieme();
+    void SalvaInsiemeConNome();
+    void EliminaInsieme();
     // "&ELABORA", or "STOP" while the planner runs.
     void Elabora();
     // The "Genio" button: the automatic start, asking first.
@@ -93,6 +100,9 @@ private:
     // PianoAlimentareAltriPasti.cpp
     void ApriEditor(EditorAltroPasto editor);
     void DopoAltroPasto();
+
+    // PianoAlimentareInsiemi.cpp
+    QMenu* CreaMenuInsiemi();
 
     // PianoAlimentareElabora.cpp
     class AvanzamentoElaborazione;
@@ -129,6 +139,7 @@ private:
     QLabel* rigaBudget_ = nullptr;
     int giornoBudget_ = 1;
     QAction* dietaFamiliare_ = nullptr;
+    StatoInsieme insiemi_;
     QList<QMenu*> menu_;
     MenuPrestato prestito_;
     bool visualizzaDati_ = false;

@@ -135,6 +135,10 @@ void PianoAlimentare::ModoElaborazione(bool inCorso)
         statusBar()->clearMessage();
     }
     inCorso_->setVisible(inCorso);
+    // The reminder is off during a run: its room goes to the run's strip.
+    QSizePolicy spazio = rigaAvvertimento_->sizePolicy();
+    spazio.setRetainSizeWhenHidden(!inCorso);
+    rigaAvvertimento_->setSizePolicy(spazio);
     griglia_->setEnabled(!inCorso);
     lato_->setEnabled(!inCorso);
     giorni_->setEnabled(!inCorso);
@@ -147,6 +151,16 @@ void PianoAlimentare::ModoElaborazione(bool inCorso)
         QWidget* w = barra->widgetForAction(azione);
         if (azione->objectName() != "Broma" && !(w && w->isAncestorOf(elabora_)))
             azione->setEnabled(!inCorso);
+    }
+    // Nor may the window be left while it runs: its close box and its
+    // window menu (whose "Chi&udi" goes back) go with the return button.
+    if (auto* contenitore = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        Qt::WindowFlags stile = contenitore->windowFlags();
+        stile.setFlag(Qt::WindowCloseButtonHint, !inCorso);
+        stile.setFlag(Qt::WindowSystemMenuHint, !inCorso);
+        contenitore->setWindowFlags(stile);
+        if (QAction* chiudi = contenitore->findChild<QAction*>("ChiudiFinestra"))
+            chiudi->setEnabled(!inCorso);
     }
     if (inCorso)
         elabora_->setFocus(Qt::OtherFocusReason);

@@ -65,6 +65,7 @@ private slots:
     void giorniNonValidi_data();
     void giorniNonValidi();
     void stopFermaLElaborazione();
+    void ritornoSpentoDuranteLElaborazione();
     void datiInElaborazione();
     void avvertimentoLampeggiaEStaFermo();
     void budgetDeiGiorniNascosto();
@@ -181,6 +182,49 @@ void ElaborazioneTest::stopFermaLElaborazione()
     QVERIFY(!a.finestra.voce(Comando::GesDiete)->isEnabled());
     // Stopping drops the available foods.
     QCOMPARE(Conta(*a.sessione.lavoro, "SELECT count(*) FROM sqlite_master WHERE name = 'alimentidisponibili'"), 0LL);
+}
+
+// While the planner runs only STOP is live: every way back to the diet-plan
+// window is visibly off, and asking the window to close changes nothing.
+void ElaborazioneTest::ritornoSpentoDuranteLElaborazione()
+{
+    Ambiente a;
+    a.Colazione();
+    a.Giorni()->setText("40");
+    a.Prosegui();
+    auto* contenitore = qobject_cast<QMdiSubWindow*>(a.Contenitore());
+    QVERIFY(contenitore);
+    auto* ritorna = a.alimentare->findChild<QAction*>("Ritorna");
+    auto* chiudi = contenitore->findChild<QAction*>("ChiudiFinestra");
+    QVERIFY(ritorna && chiudi);
+    QWidget* pulsanteRitorna = a.alimentare->findChild<QToolBar*>("BarraPianoAlimentare")->widgetForAction(ritorna);
+    const auto spenti = [&] {
+        return !ritorna->isEnabled() && !pulsanteRitorna->isEnabled() && !chiudi->isEnabled() &&
+               !contenitore->windowFlags().testFlag(Qt::WindowCloseButtonHint) &&
+               !contenitore->windowFlags().testFlag(Qt::WindowSystemMenuHint);
+    };
+    bool spentiInCorso = false, ancoraInCorso = false;
+    QTimer::singleShot(0, a.alimentare, [&] {
+        spentiInCorso = spenti();
+        Fotografa(&a.finestra, "elaborazione-senza-ritorno");
+        QTest::mouseClick(pulsanteRitorna, Qt::LeftButton);
+        chiudi->trigger();
+        contenitore->close();
+        ancoraInCorso = a.alimentare->inElaborazione() && contenitore->isVisible();
+        a.Elabora()->click();
+    });
+    QVERIFY(ritorna->isEnabled() && chiudi->isEnabled());
+    Ambiente::Premi(a.alimentare, "Elabora");
+    QVERIFY(spentiInCorso);
+    QVERIFY(ancoraInCorso);
+    QVERIFY(!a.alimentare->inElaborazione());
+    QVERIFY(contenitore->isVisible());
+    // At rest, the way back is there again.
+    QVERIFY(ritorna->isEnabled() && pulsanteRitorna->isEnabled() && chiudi->isEnabled());
+    QVERIFY(contenitore->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(contenitore->windowFlags().testFlag(Qt::WindowSystemMenuHint));
+    QVERIFY(contenitore->isMaximized());
+    Fotografa(&a.finestra, "elaborazione-ferma");
 }
 
 void ElaborazioneTest::datiInElaborazione()

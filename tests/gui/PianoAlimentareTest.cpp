@@ -1,6 +1,7 @@
 // The weekly plan window: the cells and their validation, colours, the cell
 // menu, the food settings, the food search, the keys, and the grid kept in
 // the working store across openings.
+#include "AlDialogo.h"
 #include "AmbienteWinAlvora.h"
 #include "core/archive/ArchivioDiete.h"
 #include "core/mealplan/Griglia.h"
@@ -10,16 +11,19 @@
 #include "gui/mealplan/GrigliaPiano.h"
 #include "gui/mealplan/ImpostazioniAlimento.h"
 #include "gui/mealplan/PianoAlimentare.h"
+#include "gui/ui/AnimazioneTitolo.h"
 #include "support/Interroga.h"
 
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolBar>
@@ -120,11 +124,15 @@ private slots:
     void ingressoRifiutatoRiportaIlPrecedente_data();
     void ingressoRifiutatoRiportaIlPrecedente();
     void alimentoSconsigliatoAccettatoEBlu();
+    void invioRicontrollaLaCella_data();
+    void invioRicontrollaLaCella();
     void suEGiuInOrdineDiIndice_data();
     void suEGiuInOrdineDiIndice();
     void menuDellaCella_data();
     void menuDellaCella();
     void incollaEInverti();
+    void incollaInUnaCellaRossa();
+    void trascinatoNellaCella();
     void impostazioniAlimento();
     void impostazioniDiUnCodiceSconosciuto();
     void grigliaMemorizzataAllUscitaERiaperta_data();
@@ -133,6 +141,8 @@ private slots:
     void ricercaDaDoppioClic();
     void ricercaConRispostaNo();
     void dietaFamiliare();
+    void insiemiDelPianoAlimentare();
+    void titoloAnimato();
 };
 
 void PianoAlimentareTest::finestraEComandi_data()
@@ -179,7 +189,11 @@ void PianoAlimentareTest::finestraEComandi()
     for (QAction* m : p.a.finestra.menuBar()->actions())
         if (m->isVisible())
             visibili << m->text();
-    QCOMPARE(visibili, QStringList({"&Altri Pasti", "&Impostazioni"}));
+    QCOMPARE(visibili, QStringList({"&Piano Alimentare", "&Altri Pasti", "&Impostazioni"}));
+    QStringList insiemi;
+    for (QAction* v : p.piano->findChild<QMenu*>("MenuPianoAlimentare")->actions())
+        insiemi << v->text();
+    QCOMPARE(insiemi, QStringList({"&Apri", "&Salva", "Sal&va con Nome", "&Elimina"}));
     QStringList altri;
     for (QAction* v : p.piano->findChild<QMenu*>("MenuAltriPasti")->actions())
         altri << v->text();
@@ -280,6 +294,39 @@ void PianoAlimentareTest::alimentoSconsigliatoAccettatoEBlu()
     QCOMPARE(Sfondo(p.Cella(i)), QColor(0, 0, 128));
 }
 
+void PianoAlimentareTest::invioRicontrollaLaCella_data()
+{
+    QTest::addColumn<bool>("inserire");
+    QTest::newRow("inserire ugualmente") << true;
+    QTest::newRow("non inserire") << false;
+}
+
+// A food accepted while the patient had no pathology, then Enter on the
+// unchanged cell once diabetes is on the record: the check runs again.
+void PianoAlimentareTest::invioRicontrollaLaCella()
+{
+    QFETCH(bool, inserire);
+    Piano p;
+    const QString frutta = QString::fromStdString(FruttaDaDiabete(*p.a.sessione.riferimento));
+    const int i = IndiceCella(0, 3, 1);
+    p.Scrivi(i, frutta);
+    QVERIFY(p.a.avvisi.messaggi.empty());
+    QCOMPARE(Sfondo(p.Cella(i)), QColor(Qt::white));
+
+    p.a.sessione.stato.ListaPatologie[0] = {20, "DIABETE MELLITO"};
+    p.a.avvisi.Rispondi(inserire ? Risposta::Si : Risposta::No);
+    QTest::keyClick(p.Cella(i), Qt::Key_Return);
+    QCOMPARE(p.a.avvisi.messaggi.size(), size_t(1));
+    QCOMPARE(p.a.avvisi.messaggi[0].testo, std::string("Alimento escluso da patologia. Inserire ugualmente?"));
+    QCOMPARE(p.a.avvisi.messaggi[0].titolo, std::string("Tavolario"));
+    QCOMPARE(p.Cella(i)->text(), frutta);
+    QCOMPARE(Sfondo(p.Cella(i)), inserire ? QColor(0, 0, 128) : QColor(Qt::white));
+    QVERIFY(p.Cella(i)->hasFocus());
+    // Marked dark blue, it is not asked about again.
+    QTest::keyClick(p.Cella(i), Qt::Key_Return);
+    QCOMPARE(p.a.avvisi.messaggi.size(), size_t(inserire ? 1 : 2));
+}
+
 void PianoAlimentareTest::suEGiuInOrdineDiIndice_data()
 {
     QTest::addColumn<int>("da");
@@ -377,6 +424,47 @@ void PianoAlimentareTest::incollaEInverti()
     QCOMPARE(Sfondo(p.Cella(40)), QColor(Qt::white));
 }
 
+// Pasted over a red cell, a food reads as itself, on the screen and in the store.
+void PianoAlimentareTest::incollaInUnaCellaRossa()
+{
+    Piano p;
+    p.Scrivi(0, "PA01");
+    p.Voce(p.MenuDi(0), "InvertiSelezione")->trigger();
+    QCOMPARE(Sfondo(p.Cella(0)), QColor(255, 0, 0));
+    p.Scrivi(1, "PA05");
+    p.Voce(p.MenuDi(1), "Copia")->trigger();
+    p.Voce(p.MenuDi(0), "Incolla")->trigger();
+    QCOMPARE(p.Cella(0)->text(), QString("PA05"));
+    QCOMPARE(Sfondo(p.Cella(0)), QColor(Qt::white));
+    QCOMPARE(Testo(p.Cella(0)), QColor(Qt::black));
+    QVERIFY(!p.Voce(p.MenuDi(0), "InvertiSelezione")->isChecked());
+    p.piano->findChild<QMenu*>("MenuCella")->hide();
+    auto* barra = p.piano->findChild<QToolBar*>("BarraPianoAlimentare");
+    QTest::mouseClick(barra->widgetForAction(p.piano->findChild<QAction*>("Ritorna")), Qt::LeftButton);
+    QTRY_VERIFY(!PianoAlimentare::Aperta(p.a.finestra));
+    QCOMPARE(Colonna(*p.a.sessione.lavoro, "SELECT LunPraPrimo FROM pianoalimentare").at(0), std::string("PA05"));
+}
+
+// Text dropped on a cell is an entry like a typed one: capitals, four
+// characters, validated before it counts.
+void PianoAlimentareTest::trascinatoNellaCella()
+{
+    Piano p;
+    QLineEdit* cella = p.Cella(0);
+    QMimeData dati;
+    dati.setText("pa05x");
+    const QPoint punto = cella->rect().center();
+    QDragEnterEvent entra(punto, Qt::CopyAction, &dati, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(cella, &entra);
+    QDropEvent lascia(punto, Qt::CopyAction, &dati, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(cella, &lascia);
+    QCOMPARE(cella->text(), QString("PA05"));
+    QVERIFY2(p.Modello(0).testo.empty(), "not stored before it is validated");
+    QVERIFY(p.piano->griglia()->ConfermaInSospeso());
+    QCOMPARE(p.Modello(0).testo, std::string("PA05"));
+    QVERIFY(!p.Modello(0).invertita);
+}
+
 void PianoAlimentareTest::impostazioniAlimento()
 {
     Piano p;
@@ -470,7 +558,9 @@ void PianoAlimentareTest::grigliaMemorizzataAllUscitaERiaperta()
     QCOMPARE(Conta(db, "SELECT count(*) FROM pastolibero"), 7LL);
     // The main window's menus are back.
     for (QAction* m : p.a.finestra.menuBar()->actions())
-        QVERIFY(m->text() == "&Altri Pasti" || m->text() == "&Impostazioni" ? !m->isVisible() : true);
+        QVERIFY(m->text() == "&Piano Alimentare" || m->text() == "&Altri Pasti" || m->text() == "&Impostazioni"
+                    ? !m->isVisible()
+                    : true);
 
     p.a.sessione.griglia = GrigliaSettimanale{}; // nothing kept in memory: the store speaks
     MostraPianoAlimentare(p.a.finestra);
@@ -593,6 +683,114 @@ void PianoAlimentareTest::dietaFamiliare()
     QCOMPARE(p.a.sessione.stato.NomeFamiliare, std::string("ROSSI"));
     QCOMPARE(p.a.sessione.stato.SettimanaFamiliare, 2);
     QCOMPARE(p.Cella(0)->text(), QString("PA03"));
+}
+
+// The week as a named set of the active project: saved with its free meals,
+// opened back over a changed week, rewritten in place, deleted.
+void PianoAlimentareTest::insiemiDelPianoAlimentare()
+{
+    Piano p;
+    Sessione& s = p.a.sessione;
+    SQLite::Database& db = *s.lavoro;
+    for (const char* nome : {"MenuApri", "MenuSalva", "MenuSalvaConNome", "MenuElimina"})
+        QVERIFY2(p.piano->findChild<QAction*>(nome), nome);
+    const auto comando = [&](const char* nome) { return p.piano->findChild<QAction*>(nome); };
+    // A command whose dialog takes the name typed, then "OK" and "Uscita".
+    const auto conNome = [&](const char* voce, const QString& titolo) {
+        AlDialogo([titolo](Savepast* d) {
+            QCOMPARE(d->windowTitle(), titolo);
+            QTest::keyClicks(d->nome(), "sett");
+            QTest::mouseClick(d->ok(), Qt::LeftButton);
+            QTest::mouseClick(d->findChild<QPushButton*>("Uscita"), Qt::LeftButton);
+        });
+        comando(voce)->trigger();
+    };
+    p.Scrivi(0, "PA01");
+    p.Voce(p.MenuDi(0), "InvertiSelezione")->trigger();
+    p.Scrivi(IndiceCella(1, 1, 6), "CF00");
+    s.stato.PastiAbilitati[2][Cena] = false;
+    // A code still being typed is part of the week saved.
+    p.Cella(9)->setFocus();
+    QTest::keyClicks(p.Cella(9), "no");
+
+    conNome("MenuSalvaConNome", "Salva piano alimentare");
+    QCOMPARE(s.stato.ModoArchivio, std::string("Piano alimentare"));
+    QCOMPARE(Colonna(db, "SELECT LunPraPrimo || ' ' || DomCenSecondo || ' ' || MerPraSecondo FROM SETT_PIA").at(0),
+             std::string("PA01X CF00 NO"));
+    QCOMPARE(Conta(db, "SELECT count(*) FROM SETT_PLI"), 7LL);
+    QCOMPARE(Conta(db, "SELECT cena FROM SETT_PLI WHERE Giorno = 3"), 0LL);
+
+    // "&Salva" rewrites the open set, no question asked.
+    p.Scrivi(1, "PA03");
+    comando("MenuSalva")->trigger();
+    QCOMPARE(Colonna(db, "SELECT MarPraPrimo FROM SETT_PIA").at(0), std::string("PA03"));
+    QVERIFY(p.a.avvisi.messaggi.empty());
+
+    // Another week, then the set opened over it.
+    p.Scrivi(0, "NO");
+    p.Scrivi(1, "SI");
+    s.stato.PastiAbilitati = StatoDieta::TuttiIPastiAbilitati();
+    AlDialogo([](Savepast* d) {
+        QCOMPARE(d->windowTitle(), QString("Apri piano alimentare"));
+        QCOMPARE(d->elenco()->count(), 1);
+        QCOMPARE(d->elenco()->item(0)->text(), QString("SETT"));
+        d->elenco()->setCurrentRow(0);
+        QTest::mouseClick(d->ok(), Qt::LeftButton);
+    });
+    comando("MenuApri")->trigger();
+    QCOMPARE(p.Cella(0)->text(), QString("PA01"));
+    QCOMPARE(Sfondo(p.Cella(0)), QColor(255, 0, 0));
+    QCOMPARE(p.Cella(1)->text(), QString("PA03"));
+    QCOMPARE(p.Cella(IndiceCella(1, 1, 6))->text(), QString("CF00"));
+    QCOMPARE(p.Modello(1).testo, std::string("PA03"));
+    QVERIFY(p.Modello(1).massimo > 0);
+    QVERIFY(!s.stato.PastiAbilitati[2][Cena]);
+    QCOMPARE(Colonna(db, "SELECT LunPraPrimo FROM pianoalimentare").at(0), std::string("PA01X"));
+    QVERIFY(p.piano->isEnabled());
+
+    conNome("MenuElimina", "Elimina piano alimentare");
+    QCOMPARE(Conta(db, "SELECT count(*) FROM sqlite_master WHERE name IN ('SETT_PIA', 'SETT_PLI')"), 0LL);
+}
+
+// The caption above the grid reads as the window's caption and shines one
+// step at a time, every 10 ms while it can be seen.
+void PianoAlimentareTest::titoloAnimato()
+{
+    Piano p;
+    auto* titolo = p.piano->findChild<QLabel*>("TitoloPiano");
+    QVERIFY(titolo && titolo->isVisible());
+    QCOMPARE(titolo->text(), QString("Piano Alimentare - Nuova"));
+    QCOMPARE(titolo->text(), p.piano->windowTitle());
+    auto* animazione = p.piano->findChild<AnimazioneTitolo*>("AnimazioneTitolo");
+    QVERIFY(animazione && animazione->Attiva());
+    QCOMPARE(animazione->Intervallo(), 10);
+    QSignalSpy passi(animazione, &AnimazioneTitolo::passoAvanzato);
+    QTRY_VERIFY(passi.count() >= 6);
+
+    // Each step draws the caption anew; six steps make the round.
+    animazione->Ferma();
+    QList<QImage> immagini;
+    for (int k = 0; k <= AnimazioneTitolo::Passi; ++k) {
+        immagini << titolo->grab().toImage();
+        animazione->Avanza();
+    }
+    for (int k = 1; k < AnimazioneTitolo::Passi; ++k)
+        QVERIFY2(immagini[k] != immagini[k - 1], qPrintable(QString::number(k)));
+    QCOMPARE(immagini[AnimazioneTitolo::Passi], immagini[0]);
+    animazione->Avvia();
+
+    // Named, the diet's name takes the place of " - Nuova", once.
+    p.a.sessione.stato.NomeDieta = "ROSSI";
+    MostraPianoAlimentare(p.a.finestra);
+    QCOMPARE(titolo->text(), QString("Piano Alimentare - ROSSI"));
+    QCOMPARE(p.piano->windowTitle(), QString("Piano Alimentare - ROSSI"));
+    QVERIFY(animazione->Attiva());
+
+    // Out of sight, the clock rests; back in sight, it goes on.
+    p.piano->parentWidget()->hide();
+    QVERIFY(!animazione->Attiva());
+    p.piano->parentWidget()->show();
+    QVERIFY(animazione->Attiva());
 }
 
 QTEST_MAIN(PianoAlimentareTest)

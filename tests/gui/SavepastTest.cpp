@@ -1,5 +1,6 @@
 // The named-set dialog: captions, the name box, "OK" in its three modes,
 // the second button, and the windows' commands that open it.
+#include "AlDialogo.h"
 #include "AmbientePianoDie.h"
 #include "Fotografa.h"
 #include "core/app/Avvio.h"
@@ -19,12 +20,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QtTest>
-
-#include <functional>
 
 using namespace alvora;
 using namespace alvora::prova;
@@ -61,17 +59,6 @@ void Digita(Savepast& d, const QString& testo)
 {
     d.nome()->clear();
     QTest::keyClicks(d.nome(), testo);
-}
-
-// The next modal dialog, once it is up.
-void AlDialogo(std::function<void(Savepast*)> azione)
-{
-    QTimer::singleShot(0, [azione] {
-        auto* d = qobject_cast<Savepast*>(QApplication::activeModalWidget());
-        if (!d)
-            qFatal("Savepast non aperto");
-        azione(d);
-    });
 }
 
 } // namespace

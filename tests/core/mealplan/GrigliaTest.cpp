@@ -1,4 +1,5 @@
 #include "core/app/Sessione.h"
+#include "core/archive/ArchivioDiete.h"
 #include "core/mealplan/Griglia.h"
 #include "core/mealplan/VerificaAlimento.h"
 #include "core/ui/Avvisi.h"
@@ -6,6 +7,8 @@
 #include "support/SessioneProva.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace alvora {
 namespace {
@@ -136,6 +139,133 @@ TEST_F(GrigliaInSessione, SalvataggioERicaricamento)
     EXPECT_TRUE(c[10].sconsigliata);
     EXPECT_EQ(c[20].testo, "NO");
     EXPECT_TRUE(avvisi.messaggi.empty()) << "reloading re-checks silently";
+}
+
+TEST_F(GrigliaInSessione, IncollareInUnaCellaRossaLaRendeBianca)
+{
+    // Pasted as it reads: the red mark of the cell does not stay on a content
+    // the buffer never carried it with.
+    Scrivi(0, "PA01");
+    Inverti(g, 0);
+    Scrivi(3, "CF00");
+    Inverti(g, 3);
+    Scrivi(IndiceCella(0, 1, 3), "CF00");
+    Inverti(g, IndiceCella(0, 1, 3));
+    Scrivi(1, "PA05");
+    Copia(g, 1);
+    Incolla(s, g, 0);
+    Scrivi(2, "PA01");
+    Inverti(g, 2);
+    IncollaRiga(s, g, 4); // cells 0..6, the red cell 2 among them
+    Scrivi(IndiceCella(0, 1, 0), "CF00");
+    Copia(g, IndiceCella(0, 1, 0));
+    Incolla(s, g, IndiceCella(0, 1, 3));
+    for (int i : {0, 2, 3, IndiceCella(0, 1, 3)}) {
+        EXPECT_FALSE(Cella(i).invertita) << i;
+        EXPECT_FALSE(Cella(i).sconsigliata) << i;
+    }
+    SalvaGriglia(s, g);
+    EXPECT_EQ(prova::Colonna(*s.lavoro, "SELECT LunPraPrimo || ' ' || MerPraPrimo || ' ' || GioPraSecondo "
+                                        "FROM pianoalimentare").at(0),
+              "PA05 PA05 CF00");
+}
+
+// What a stored column gives back, and what is written again for it.
+TEST_F(GrigliaInSessione, ValoriMemorizzatiDelleCelle)
+{
+    const struct {
+        const char* memorizzato;
+        const char* testo;
+        bool invertita;
+        const char* riscritto;
+    } casi[] = {
+        {"PA05X", "PA05", true, "PA05X"}, {"PA05", "PA05", false, "PA05"}, {"CF00X", "CF00", true, "CF00X"},
+        {" cf01x ", "CF01", true, "CF01X"}, {"SIX", "SI", false, "SI"},      {"NOX", "NO", false, "NO"},
+        {"X", "", false, ""},              {"SI", "SI", false, "SI"},      {"", "", false, ""},
+    };
+    for (const auto& c : casi) {
+        s.lavoro->exec("DELETE FROM pianoalimentare");
+        SQLite::Statement q(*s.lavoro, "INSERT INTO pianoalimentare (MarCenContorno) VALUES (?)");
+        q.bind(1, c.memorizzato);
+        q.exec();
+        GrigliaSettimanale letta;
+        CaricaGriglia(s, letta);
+        const CellaPiano& cella = letta.celle[static_cast<size_t>(IndiceCella(1, 2, 1))];
+        EXPECT_EQ(cella.testo, c.testo) << c.memorizzato;
+        EXPECT_EQ(cella.invertita, c.invertita) << c.memorizzato;
+        SalvaGriglia(s, letta);
+        EXPECT_EQ(prova::Colonna(*s.lavoro, "SELECT MarCenContorno FROM pianoalimentare").at(0), c.riscritto)
+            << c.memorizzato;
+    }
+    // A mark left on "SI" or "NO" means nothing: they are stored bare.
+    GrigliaSettimanale g2;
+    g2.celle[0] = {"SI", "SI", 0, 0, 0, true, false};
+    g2.celle[1] = {"NO", "NO", 0, 0, 0, true, false};
+    SalvaGriglia(s, g2);
+    EXPECT_EQ(prova::Colonna(*s.lavoro, "SELECT LunPraPrimo || MarPraPrimo FROM pianoalimentare").at(0), "SINO");
+}
+
+// A week saved with the diet and opened again is the week that was saved:
+// contents, marks and portion limits (the patient's reductions applied once).
+TEST_F(GrigliaInSessione, SalvataEApertaConLaDietaComeEra)
+{
+    const auto cartellaDiete = cartella / "diete";
+    std::filesystem::create_directories(cartellaDiete);
+    s.stato.DirectorySalvataggio = cartellaDiete.string();
+    s.lavoro->exec("INSERT INTO patologiepaziente (CodicePatologia, TipoPatologia) VALUES (20, 1)");
+    s.stato.ListaPatologie[0] = {20, "DIABETE MELLITO"};
+    AlimentoPatologia(20, "CF01");
+    avvisi.Rispondi(Risposta::Si);
+    Scrivi(0, "PA01"); // a pasta with a reduced maximum for this pathology
+    Scrivi(28, "PA01");
+    Inverti(g, 28);
+    Scrivi(7, "CF01"); // kept against the advice
+    Scrivi(8, "CF00");
+    Inverti(g, 8);
+    Scrivi(9, "NO");
+    Scrivi(10, "SI");
+    LimitiAlimento tabella;
+    ASSERT_TRUE(LeggiLimiti(s, "PA01", tabella));
+    ASSERT_LT(Cella(0).massimo, tabella.massimo) << "the reduction is what this case is about";
+    ASSERT_TRUE(Cella(7).sconsigliata);
+
+    const auto uguali = [](const GrigliaSettimanale& a, const GrigliaSettimanale& b) {
+        for (int i = 0; i < kCelleGriglia; ++i) {
+            const CellaPiano &x = a.celle[static_cast<size_t>(i)], &y = b.celle[static_cast<size_t>(i)];
+            EXPECT_EQ(x.testo, y.testo) << i;
+            EXPECT_EQ(x.invertita, y.invertita) << i;
+            EXPECT_EQ(x.sconsigliata, y.sconsigliata) << i;
+            EXPECT_EQ(x.minimo, y.minimo) << i;
+            EXPECT_EQ(x.massimo, y.massimo) << i;
+            EXPECT_EQ(x.incremento, y.incremento) << i;
+        }
+    };
+    const auto riga = [&] {
+        std::vector<std::string> valori;
+        SQLite::Statement q(*s.lavoro, "SELECT * FROM pianoalimentare");
+        while (q.executeStep())
+            for (int c = 0; c < q.getColumnCount(); ++c)
+                valori.push_back(q.getColumnName(c) + std::string("=") + q.getColumn(c).getString());
+        return valori;
+    };
+
+    SalvaGriglia(s, g);
+    const auto salvata = riga();
+    ASSERT_EQ(SalvaDieta(s, "GIRO", "ROSSI ANNA", "").esito, EsitoArchivio::Eseguito);
+    s.lavoro->exec("UPDATE pianoalimentare SET LunPraPrimo = 'PA03'");
+
+    // Opened, saved again, opened again: the same week each time.
+    for (int giro = 0; giro < 2; ++giro) {
+        ASSERT_EQ(ApriDieta(s, "GIRO", "").esito, EsitoArchivio::Eseguito);
+        EXPECT_EQ(riga(), salvata) << giro;
+        GrigliaSettimanale aperta;
+        CaricaGriglia(s, aperta);
+        uguali(aperta, g);
+        SalvaGriglia(s, aperta);
+        EXPECT_EQ(riga(), salvata) << giro;
+        avvisi.Rispondi(Risposta::Si);
+        ASSERT_EQ(SalvaDieta(s, "GIRO", "ROSSI ANNA", "").esito, EsitoArchivio::Eseguito);
+    }
 }
 
 TEST_F(GrigliaInSessione, PastoLiberoEDescrizione)
