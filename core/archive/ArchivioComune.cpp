@@ -66,19 +66,18 @@ std::string LeggiDietaSalvata(const fs::path& file)
 
 std::optional<RispostaArchivio> NomeRifiutato(Sessione& s, std::string_view nome)
 {
-    if (const auto c = CercaCarattereEstraneo(nome)) {
+    const ControlloNome controllo = ControllaNome(nome);
+    switch (controllo.difetto) {
+    case DifettoNome::Nessuno: return std::nullopt;
+    case DifettoNome::CarattereEstraneo:
         s.avvisi.Mostra(kMessaggioCaratteriEstranei, "Attenzione", Icona::Errore, Pulsanti::Ok);
-        return RispostaArchivio{EsitoArchivio::NomeRifiutato, c->posizione, c->lunghezza};
+        return RispostaArchivio{EsitoArchivio::NomeRifiutato, controllo.carattere.posizione,
+                                controllo.carattere.lunghezza};
+    case DifettoNome::Vuoto:
+    case DifettoNome::TroppoLungo: break;
     }
-    const std::string pulito = Rifila(nome);
-    std::size_t caratteri = 0;
-    for (unsigned char c : pulito)
-        caratteri += (c & 0xC0) != 0x80;
-    if (caratteri == 0 || caratteri > kLunghezzaNome) {
-        s.avvisi.Mostra(kNomeNonValido, "Attenzione", Icona::Errore, Pulsanti::Ok);
-        return RispostaArchivio{EsitoArchivio::NomeRifiutato, 0, nome.size()};
-    }
-    return std::nullopt;
+    s.avvisi.Mostra(kNomeNonValido, "Attenzione", Icona::Errore, Pulsanti::Ok);
+    return RispostaArchivio{EsitoArchivio::NomeRifiutato, 0, nome.size()};
 }
 
 std::string DescrizioneErrore(const std::exception& e)

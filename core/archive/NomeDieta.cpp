@@ -21,6 +21,29 @@ std::optional<CarattereEstraneo> CercaCarattereEstraneo(std::string_view nome)
     return std::nullopt;
 }
 
+std::size_t ContaCaratteri(std::string_view testo)
+{
+    std::size_t caratteri = 0;
+    for (unsigned char c : testo)
+        caratteri += (c & 0xC0) != 0x80;
+    return caratteri;
+}
+
+ControlloNome ControllaNome(std::string_view nome)
+{
+    ControlloNome controllo;
+    controllo.caratteri = ContaCaratteri(Rifila(nome));
+    if (const auto c = CercaCarattereEstraneo(nome)) {
+        controllo.difetto = DifettoNome::CarattereEstraneo;
+        controllo.carattere = *c;
+    } else if (controllo.caratteri == 0) {
+        controllo.difetto = DifettoNome::Vuoto;
+    } else if (controllo.caratteri > kLunghezzaNome) {
+        controllo.difetto = DifettoNome::TroppoLungo;
+    }
+    return controllo;
+}
+
 std::string NormalizzaNome(std::string_view nome)
 {
     return Maiuscolo(Rifila(nome));

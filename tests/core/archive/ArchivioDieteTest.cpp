@@ -358,6 +358,55 @@ TEST_F(ArchivioDiete, ImportazioneRegistraIlPazienteDelFile)
     EXPECT_EQ(Conta(*s.lavoro, "SELECT count(*) FROM dietastampa"), 3);
 }
 
+// The file's name becomes the diet's name: what the save dialog accepts is
+// imported under the name the dialog would give it, in capitals; any other
+// name is refused with a message about the file, never silently cut.
+TEST_F(ArchivioDiete, ImportazioneSecondoIlNomeDelFile)
+{
+    Riempi("ROSSI ANNA", 1);
+    const fs::path altrove = cartella / "temp";
+    fs::create_directories(altrove);
+    struct Caso {
+        const char* file;
+        const char* nome;    // registered name; nullptr: refused
+        const char* perche;  // in the refusal
+    };
+    const Caso casi[] = {
+        {"rossi.slv", "ROSSI", nullptr},
+        {"VERDI 2.SLV", "VERDI 2", nullptr},
+        {"ABCDEFGH.SLV", "ABCDEFGH", nullptr},
+        {"BIANCHI-2.SLV", nullptr, "\"-\""},
+        {"A(B).SLV", nullptr, "\"(\""},
+        {"ROSSIMARIO.SLV", nullptr, "al massimo 8 caratteri"},
+        {"  .SLV", nullptr, "manca il nome"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.file);
+        CompattaDatabase(s.FileLavoro(), altrove / c.file);
+        avvisi.messaggi.clear();
+        const auto righe = Righe();
+        const auto r = ImportaDieta(s, altrove / c.file);
+        if (c.nome) {
+            EXPECT_EQ(r.esito, EsitoArchivio::Eseguito);
+            EXPECT_TRUE(avvisi.messaggi.empty());
+            EXPECT_EQ(ElencoDiete(s).size(), righe.size() + 1);
+            EXPECT_EQ(ApriDieta(s, c.nome, "").esito, EsitoArchivio::Eseguito);
+            EXPECT_TRUE(fs::exists(cartellaDiete / (std::string(c.nome) + ".SLV")));
+            continue;
+        }
+        EXPECT_EQ(r.esito, EsitoArchivio::NomeRifiutato);
+        ASSERT_EQ(avvisi.messaggi.size(), 1u);
+        const std::string& testo = avvisi.messaggi[0].testo;
+        EXPECT_NE(testo.find(std::string("\"") + c.file + "\""), std::string::npos) << testo;
+        EXPECT_NE(testo.find(c.perche), std::string::npos) << testo;
+        EXPECT_NE(testo.find("Rinominare il file"), std::string::npos) << testo;
+        EXPECT_EQ(testo.find("pasto"), std::string::npos) << testo;
+        EXPECT_EQ(avvisi.messaggi[0].icona, Icona::Errore);
+        EXPECT_EQ(Righe(), righe);
+    }
+    EXPECT_EQ(FileDiete(), (std::vector<std::string>{"ABCDEFGH.SLV", "ROSSI.SLV", "VERDI 2.SLV"}));
+}
+
 TEST_F(ArchivioDiete, ImportazioneDiUnFileCheNonEUnaDieta)
 {
     const fs::path altrove = cartella / "temp";
