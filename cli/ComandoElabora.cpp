@@ -7,6 +7,7 @@
 #include "core/app/Impostazioni.h"
 #include "core/app/IstanzaUnica.h"
 #include "core/app/Sessione.h"
+#include "core/archive/ArchivioDiete.h"
 #include "core/genio/AutoPlan.h"
 #include "core/genio/Pianificatore.h"
 #include "core/mealplan/AltriPasti.h"
@@ -14,7 +15,6 @@
 #include "core/output/DietaStampa.h"
 #include "core/output/MisureCasalinghe.h"
 #include "core/patient/CalcoloApporti.h"
-#include "core/store/Compattazione.h"
 #include "core/store/Database.h"
 #include "core/ui/Avanzamento.h"
 #include "core/ui/Avvisi.h"
@@ -267,7 +267,8 @@ int ComandoElabora(Contesto& c)
     const auto ms =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - inizio).count();
     if (const auto store = c.Opzione("--store"))
-        CompattaDatabase(s.FileLavoro(), std::filesystem::absolute(*store));
+        if (const auto errore = EsportaDieta(s, std::filesystem::absolute(*store)))
+            throw std::runtime_error(*errore);
     if (c.Interruttore("--testo"))
         StampaTesto(s, c.out, c.Interruttore("--visual"));
     else

@@ -100,8 +100,9 @@ RispostaArchivio ImportaDieta(Sessione& s, const fs::path& sorgente)
         transazione.commit();
     } catch (const std::exception& e) {
         Diagnostica(std::string("importazione dieta: ") + DescrizioneErrore(e));
-        s.avvisi.Mostra(DescrizioneErrore(e) + " - " + std::to_string(CodiceErrore(e)), "Attenzione", Icona::Errore,
-                        Pulsanti::Ok);
+        s.avvisi.Mostra(MessaggioFallimento("Impossibile importare la dieta nel file", file,
+                                            "nessun file e nessuna voce dell'archivio sono stati modificati", e),
+                        "Attenzione", Icona::Errore, Pulsanti::Ok);
         return {EsitoArchivio::NonEseguito};
     }
     return {EsitoArchivio::Eseguito};
@@ -155,8 +156,8 @@ bool ImportaPianoAlimentare(Sessione& s, std::string_view nome)
         transazione.commit();
     } catch (const std::exception& e) {
         Diagnostica(std::string("piano alimentare della dieta familiare: ") + DescrizioneErrore(e));
-        s.avvisi.Mostra("Impossibile leggere il piano alimentare della dieta scelta.\n" + DescrizioneErrore(e) + " - " +
-                            std::to_string(CodiceErrore(e)),
+        s.avvisi.Mostra(MessaggioFallimento("Impossibile leggere il piano alimentare della dieta", file,
+                                            "il piano alimentare corrente non è stato modificato", e),
                         "Attenzione", Icona::Errore, Pulsanti::Ok);
         return false;
     }

@@ -6,6 +6,7 @@
 #include "core/store/Compattazione.h"
 #include "core/store/Database.h"
 #include "support/Interroga.h"
+#include "support/ScritturaFallita.h"
 #include "support/SessioneProva.h"
 
 #include <SQLiteCpp/Statement.h>
@@ -13,6 +14,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 
@@ -224,6 +226,73 @@ TEST_F(ArchivioDiete, SalvataggioFallitoNonPerdeNulla)
     EXPECT_EQ(Righe(), righe);
     EXPECT_EQ(Byte(nonCartella), "x");
     EXPECT_EQ(s.stato.NomeDieta, "ROSSI");
+}
+
+// Every writer goes through a temporary file beside its target: whatever
+// fails, the temporary file goes and the message names the target.
+TEST_F(ArchivioDiete, ScrittureFalliteSenzaFileProvvisori)
+{
+    Riempi("ROSSI ANNA", 2);
+    Salva("ROSSI");
+    const fs::path altrove = cartella / "temp";
+    fs::create_directories(altrove);
+    CompattaDatabase(s.FileLavoro(), altrove / "VERDI.SLV");
+    // root writes into a read-only folder anyway: that case then proves nothing.
+    fs::permissions(cartellaDiete, fs::perms::owner_read | fs::perms::owner_exec);
+    const bool solaLettura = !std::ofstream(cartellaDiete / "prova");
+    fs::remove(cartellaDiete / "prova");
+    fs::permissions(cartellaDiete, fs::perms::owner_all);
+
+    struct Caso {
+        const char* cosa;
+        std::function<void()> prepara;
+        std::function<EsitoArchivio()> esegui;
+        fs::path bersaglio;
+    };
+    const Caso casi[] = {
+        {"salvataggio su una cartella", [&] { fs::create_directories(cartellaDiete / "NUOVA.SLV" / "dentro"); },
+         [&] { return SalvaDieta(s, "NUOVA", "", "").esito; }, cartellaDiete / "NUOVA.SLV"},
+        {"importazione su una cartella", [&] { fs::create_directories(cartellaDiete / "VERDI.SLV" / "dentro"); },
+         [&] { return ImportaDieta(s, altrove / "VERDI.SLV").esito; }, cartellaDiete / "VERDI.SLV"},
+        {"salvataggio senza archivio di lavoro",
+         [&] {
+             s.lavoro.reset();
+             fs::remove(s.FileLavoro());
+         },
+         [&] { return SalvaDieta(s, "NUOVA", "", "").esito; }, cartellaDiete / "NUOVA.SLV"},
+        {"apertura su un archivio di lavoro che è una cartella",
+         [&] {
+             s.lavoro.reset();
+             fs::remove(s.FileLavoro());
+             fs::create_directories(s.FileLavoro() / "dentro");
+         },
+         [&] { return ApriDieta(s, "ROSSI", "").esito; }, s.FileLavoro()},
+        {"salvataggio in una cartella di sola lettura",
+         [&] { fs::permissions(cartellaDiete, fs::perms::owner_read | fs::perms::owner_exec); },
+         [&] { return SalvaDieta(s, "NUOVA", "", "").esito; }, cartellaDiete / "NUOVA.SLV"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.cosa);
+        if (std::string(c.cosa).find("sola lettura") != std::string::npos && !solaLettura)
+            continue;
+        const auto righe = Righe();
+        c.prepara();
+        avvisi.messaggi.clear();
+        avvisi.Rispondi(Risposta::Si);
+        EXPECT_EQ(c.esegui(), EsitoArchivio::NonEseguito);
+        fs::permissions(cartellaDiete, fs::perms::owner_all);
+        EXPECT_EQ(prova::Provvisori(cartella.percorso()), std::vector<std::string>{});
+        EXPECT_EQ(Righe(), righe);
+        ASSERT_FALSE(avvisi.messaggi.empty());
+        const auto& errore = avvisi.messaggi.back();
+        EXPECT_EQ(errore.icona, Icona::Errore);
+        prova::ControllaMessaggio(errore.testo, c.bersaglio);
+        if (fs::is_directory(c.bersaglio))
+            fs::remove_all(c.bersaglio);
+        if (!s.lavoro)
+            RicostruisciArchivioLavoro(s, false);
+        ASSERT_TRUE(s.lavoro);
+    }
 }
 
 TEST_F(ArchivioDiete, NomiRifiutati)
