@@ -46,7 +46,16 @@ ControlloNome ControllaNome(std::string_view nome)
 
 std::string NormalizzaNome(std::string_view nome)
 {
-    return Maiuscolo(Rifila(nome));
+    std::string maiuscolo = Maiuscolo(Rifila(nome));
+    // The accented letters an Italian name carries, as the name box capitalises
+    // them: "à" … "þ" (UTF-8 C3 A0 … C3 BE, not the sign ÷) become "À" … "Þ".
+    for (std::size_t i = 0; i + 1 < maiuscolo.size(); ++i) {
+        auto& seguente = reinterpret_cast<unsigned char&>(maiuscolo[i + 1]);
+        if (static_cast<unsigned char>(maiuscolo[i]) == 0xC3 && seguente >= 0xA0 && seguente <= 0xBE &&
+            seguente != 0xB7)
+            seguente -= 0x20;
+    }
+    return maiuscolo;
 }
 
 } // namespace alvora

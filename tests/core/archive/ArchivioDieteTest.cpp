@@ -443,6 +443,7 @@ TEST_F(ArchivioDiete, ImportazioneSecondoIlNomeDelFile)
     const Caso casi[] = {
         {"rossi.slv", "ROSSI", nullptr},
         {"VERDI 2.SLV", "VERDI 2", nullptr},
+        {"però.Slv", "PERÒ", nullptr},
         {"ABCDEFGH.SLV", "ABCDEFGH", nullptr},
         {"BIANCHI-2.SLV", nullptr, "\"-\""},
         {"A(B).SLV", nullptr, "\"(\""},
@@ -473,7 +474,7 @@ TEST_F(ArchivioDiete, ImportazioneSecondoIlNomeDelFile)
         EXPECT_EQ(avvisi.messaggi[0].icona, Icona::Errore);
         EXPECT_EQ(Righe(), righe);
     }
-    EXPECT_EQ(FileDiete(), (std::vector<std::string>{"ABCDEFGH.SLV", "ROSSI.SLV", "VERDI 2.SLV"}));
+    EXPECT_EQ(FileDiete(), (std::vector<std::string>{"ABCDEFGH.SLV", "PERÒ.SLV", "ROSSI.SLV", "VERDI 2.SLV"}));
 }
 
 TEST_F(ArchivioDiete, ImportazioneDiUnFileCheNonEUnaDieta)
