@@ -38,7 +38,9 @@ constexpr std::array<VoceComando, 7> kComandi{{
      "      Elabora la dieta (paziente, piano alimentare, altri pasti, pasti liberi, preferenze,\n"
      "      esclusioni, correlazioni) per N giorni (14 se non indicato) con lo stesso motore di\n"
      "      \"&ELABORA\". --genio propone prima lo schema della settimana; --store salva la dieta\n"
-     "      elaborata come file .SLV; --testo la stampa giorno per giorno in misure casalinghe."},
+     "      elaborata come file .SLV; --testo la stampa giorno per giorno in misure casalinghe.\n"
+     "      Codici, nomi, chiavi e quantità che il programma non può rispettare (anche un alimento\n"
+     "      sconsigliato dai controlli) sono rifiutati con un messaggio e l'uscita 1."},
     {"stampa", &ComandoStampa,
      "stampa --store FILE.SLV --pdf USCITA.pdf [--visual]\n"
      "      Stampa in PDF la dieta elaborata salvata in FILE.SLV, come \"Stampa Dieta\":\n"

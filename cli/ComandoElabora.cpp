@@ -1,4 +1,5 @@
 #include "Comandi.h"
+#include "JsonDieta.h"
 #include "JsonPaziente.h"
 #include "SessioneCli.h"
 
@@ -7,21 +8,17 @@
 #include "core/app/Impostazioni.h"
 #include "core/app/IstanzaUnica.h"
 #include "core/app/Sessione.h"
+#include "core/archive/ArchivioDiete.h"
 #include "core/genio/AutoPlan.h"
 #include "core/genio/Pianificatore.h"
-#include "core/mealplan/AltriPasti.h"
-#include "core/mealplan/Griglia.h"
 #include "core/output/DietaStampa.h"
 #include "core/output/MisureCasalinghe.h"
 #include "core/patient/CalcoloApporti.h"
-#include "core/store/Compattazione.h"
-#include "core/store/Database.h"
 #include "core/ui/Avanzamento.h"
 #include "core/ui/Avvisi.h"
 #include "core/ui/Testo.h"
 
 #include <SQLiteCpp/Statement.h>
-#include <SQLiteCpp/Transaction.h>
 #include <nlohmann/json.hpp>
 
 #include <array>
@@ -36,7 +33,8 @@ using nlohmann::json;
 
 namespace {
 
-// Nobody can answer a question in a headless run: the planner goes on.
+// Nobody can answer a question in a headless run: No lets the planner go on
+// and refuses an input food the checks advise against.
 class AvvisiSenzaUtente : public AvvisiRegistrati {
 public:
     Risposta Mostra(std::string_view testo, std::string_view titolo, Icona icona, Pulsanti pulsanti) override
@@ -48,86 +46,6 @@ public:
 };
 
 class AvanzamentoSilenzioso : public Avanzamento {};
-
-std::string Codice(const json& v)
-{
-    if (v.is_string())
-        return v.get<std::string>();
-    if (v.is_object())
-        return v.value("codicealimento", v.value("CodiceAlimento", std::string()));
-    throw std::runtime_error("atteso un codice alimento");
-}
-
-void LeggiGriglia(const json& j, Sessione& s)
-{
-    if (!j.is_object())
-        throw std::runtime_error("pianoalimentare deve essere un oggetto");
-    for (int i = 0; i < kCelleGriglia; ++i) {
-        CellaPiano& c = s.griglia.celle[static_cast<size_t>(i)];
-        c = {};
-        const std::string colonna = ColonnaCella(i);
-        if (!j.contains(colonna))
-            continue;
-        std::string valore = j.at(colonna).get<std::string>();
-        c.invertita = valore.size() > 4 && valore.back() == 'X';
-        c.testo = Rifila(valore.substr(0, 4));
-    }
-    // Through the store, so the cells get their limits and checks as on reopening.
-    SalvaGriglia(s, s.griglia);
-    GrigliaSettimanale ricaricata;
-    CaricaGriglia(s, ricaricata);
-    s.griglia = ricaricata;
-}
-
-void Inserisci(SQLite::Database& db, const std::string& sql, const std::vector<std::string>& valori)
-{
-    SQLite::Statement q(db, sql);
-    for (size_t i = 0; i < valori.size(); ++i)
-        q.bind(static_cast<int>(i + 1), valori[i]);
-    q.exec();
-}
-
-void LeggiDieta(const json& dieta, Sessione& s)
-{
-    SQLite::Database& db = *s.lavoro;
-    if (dieta.contains("pianoalimentare"))
-        LeggiGriglia(dieta.at("pianoalimentare"), s);
-    if (dieta.contains("altripasti")) {
-        for (const auto& [tabella, righe] : dieta.at("altripasti").items()) {
-            bool nota = false;
-            for (int g = 0; g < 7; ++g)
-                for (int p = 0; p < kAltriPasti; ++p)
-                    nota = nota || TabellaAltroPasto(g, p) == tabella;
-            if (!nota)
-                throw std::runtime_error("altripasti: tabella sconosciuta " + tabella);
-            for (const auto& riga : righe)
-                Inserisci(db, "INSERT INTO " + Identificatore(tabella) + " (codicealimento, quantita) VALUES (?, ?)",
-                          {Codice(riga), std::to_string(riga.value("quantita", 0.0))});
-        }
-    }
-    if (dieta.contains("pastolibero")) {
-        static constexpr std::array<const char*, 6> kPasti{"PrimaColazione", "SecondaColazione", "pranzo",
-                                                           "Merenda",        "cena",             "ArcoGiornata"};
-        for (const auto& riga : dieta.at("pastolibero")) {
-            const int giorno = riga.at("Giorno").get<int>();
-            if (giorno < 1 || giorno > 7)
-                throw std::runtime_error("pastolibero: Giorno deve andare da 1 a 7");
-            for (size_t p = 0; p < kPasti.size(); ++p)
-                if (riga.contains(kPasti[p]))
-                    s.stato.PastiAbilitati[static_cast<size_t>(giorno - 1)][p] = riga.at(kPasti[p]).get<bool>();
-        }
-        SalvaPastoLibero(s);
-    }
-    for (const char* lista : {"preferenze", "esclusioni"})
-        if (dieta.contains(lista))
-            for (const auto& v : dieta.at(lista))
-                Inserisci(db, std::string("INSERT INTO ") + lista + " (CodiceAlimento) VALUES (?)", {Codice(v)});
-    if (dieta.contains("correlazione"))
-        for (const auto& c : dieta.at("correlazione"))
-            Inserisci(db, "INSERT INTO correlazione (codiceprincipale, codiceassociato, quantita) VALUES (?, ?, ?)",
-                      {c.at("codiceprincipale").get<std::string>(), c.at("codiceassociato").get<std::string>(),
-                       std::to_string(c.value("quantita", 0.0))});
-}
 
 json Piano(const Sessione& s)
 {
@@ -189,11 +107,8 @@ void StampaTesto(Sessione& s, std::ostream& out, bool visual)
         }
         const std::string codice = q.getColumn(2).getString();
         const int grammi = static_cast<int>(q.getColumn(3).getDouble());
-        std::string descrizione = codice, misura = std::to_string(grammi) + " g";
-        SQLite::Statement d(*s.riferimento, "SELECT DescrAlimento FROM alimenti WHERE CodiceAlimento = ?");
-        d.bind(1, codice);
-        if (d.executeStep())
-            descrizione = d.getColumn(0).getString();
+        const std::string descrizione = DescrizioneAlimento(s, codice).value_or(codice);
+        std::string misura = std::to_string(grammi) + " g";
         if (const auto m = LeggiMisureAlimento(*s.riferimento, codice))
             misura = visual ? GetVisualWeight(*m, grammi) : GetNormalWeight(m->standard, grammi);
         out << "    " << descrizione << ": " << misura << "\n";
@@ -240,11 +155,7 @@ int ComandoElabora(Contesto& c)
         return 1;
     }
     PreparaPianoAlimentare(s);
-    try {
-        LeggiDieta(dieta, s);
-    } catch (const json::exception& e) {
-        throw std::runtime_error(std::string("dieta non valida: ") + e.what());
-    }
+    LeggiDieta(dieta, s, avvisi);
 
     if (c.Interruttore("--genio") && !AutoPlan(s, true, nullptr)) {
         c.err << "alvora-cli: lo schema automatico della settimana non è stato scritto\n";
@@ -267,7 +178,8 @@ int ComandoElabora(Contesto& c)
     const auto ms =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - inizio).count();
     if (const auto store = c.Opzione("--store"))
-        CompattaDatabase(s.FileLavoro(), std::filesystem::absolute(*store));
+        if (const auto errore = EsportaDieta(s, std::filesystem::absolute(*store)))
+            throw std::runtime_error(*errore);
     if (c.Interruttore("--testo"))
         StampaTesto(s, c.out, c.Interruttore("--visual"));
     else

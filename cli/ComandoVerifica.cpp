@@ -12,7 +12,6 @@
 #include "core/ui/Avvisi.h"
 #include "core/ui/Testo.h"
 
-#include <SQLiteCpp/Statement.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -36,13 +35,6 @@ int LeggiModo(const std::optional<std::string>& testo)
     return (*testo)[0] - '0';
 }
 
-bool AlimentoNoto(Sessione& s, const std::string& codice)
-{
-    SQLite::Statement q(*s.riferimento, "SELECT 1 FROM alimenti WHERE CodiceAlimento = ? LIMIT 1");
-    q.bind(1, codice);
-    return q.executeStep();
-}
-
 } // namespace
 
 int ComandoVerifica(Contesto& c)
@@ -59,7 +51,7 @@ int ComandoVerifica(Contesto& c)
     AvvisiRegistrati avvisi;
     Sessione s(c.cartella, avvisi);
     AvviaSessione(s);
-    if (!s.riferimento || !AlimentoNoto(s, codice)) {
+    if (!s.riferimento || !DescrizioneAlimento(s, codice)) {
         c.err << "alvora-cli: alimento sconosciuto: " << codice << '\n';
         return 1;
     }

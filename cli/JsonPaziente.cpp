@@ -1,8 +1,11 @@
 #include "JsonPaziente.h"
+#include "ControlloPaziente.h"
+#include "JsonCampi.h"
 #include "JsonStato.h"
 
 #include "core/app/Sessione.h"
 #include "core/ui/Formati.h"
+#include "core/ui/Testo.h"
 
 #include <stdexcept>
 
@@ -23,38 +26,36 @@ void Campo(const json& j, const char* chiave, std::string& campo)
     else if (v.is_string())
         campo = v.get<std::string>();
     else
-        throw std::runtime_error(std::string("chiave ") + chiave + ": attesi un numero o un testo");
+        Rifiuta(std::string("chiave ") + chiave, v, "attesi un numero o un testo");
 }
 
 template <typename T>
-void Valore(const json& j, const char* chiave, T& valore)
+void Valore(const json& j, const char* chiave, T& valore, double minimo, double massimo)
 {
     if (!j.contains(chiave))
         return;
-    const json& v = j.at(chiave);
-    if constexpr (std::is_same_v<T, bool>) {
-        if (v.is_boolean())
-            valore = v.get<bool>();
-        else if (v.is_string())
-            valore = v.get<std::string>() == "S";
-        else if (v.is_number())
-            valore = v.get<double>() != 0;
-        else
-            throw std::runtime_error(std::string("chiave ") + chiave + ": atteso un sì/no");
-    } else {
-        if (!v.is_number())
-            throw std::runtime_error(std::string("chiave ") + chiave + ": atteso un numero");
-        valore = v.get<T>();
-    }
+    if constexpr (std::is_integral_v<T>)
+        valore = static_cast<T>(Intero(j.at(chiave), chiave, static_cast<int>(minimo), static_cast<int>(massimo)));
+    else
+        valore = static_cast<T>(Numero(j.at(chiave), chiave, minimo, massimo));
+}
+
+void Interruttore(const json& j, const char* chiave, bool& valore)
+{
+    if (j.contains(chiave))
+        valore = SiNo(j.at(chiave), chiave);
 }
 
 void Opzione(const json& j, const char* chiave, char& flag, bool& casella)
 {
     bool si = flag == 'S';
-    Valore(j, chiave, si);
+    Interruttore(j, chiave, si);
     flag = si ? 'S' : 'N';
     casella = si;
 }
+
+// Clinical values have no meaning below 0; nothing a laboratory gives reaches the top.
+constexpr double kMassimoClinico = 100000;
 
 } // namespace
 
@@ -62,6 +63,15 @@ void LeggiPaziente(const json& j, Sessione& s)
 {
     if (!j.is_object())
         throw std::runtime_error("il paziente deve essere un oggetto JSON");
+    SoloChiavi(j, "",
+               {"Nome", "Sesso", "Eta", "Altezza", "Peso", "PesoObiettivo", "StrutturaFisica", "AttivitaFisica",
+                "TipoDieta", "Auspicabili", "MetodoComposizione", "FFM", "ListaFisiologie", "ListaPatologie",
+                "PressioneMinima", "PressioneMassima", "Colesterolo", "Trigliceridi", "Glicemia", "Creatinemia",
+                "ProteinePerse", "AcidiUrici", "Potassiemia", "Sideremia", "MeseGravidanza", "DiminuzioneAttivita",
+                "MeseAllattamento", "TipoAllattamento", "TratFarmac", "AsciteEdemi", "EncefaCronica",
+                "VariciEsofagee", "PresenzaMeteorismo", "StatoIpert", "GlicemiaBasale", "VisualWeight",
+                "DietaFastHard", "DietaFastSoft", "DietaEconomica", "RegimiSpecDiet", "Cancro", "Omeop", "OssOz",
+                "DietaFamiliare"});
     ModuloPaziente& m = s.modulo;
     StatoDieta& st = s.stato;
     Campo(j, "Nome", m.Nome);
@@ -70,43 +80,31 @@ void LeggiPaziente(const json& j, Sessione& s)
     Campo(j, "Altezza", m.Altezza);
     Campo(j, "Peso", m.Peso);
     Campo(j, "PesoObiettivo", m.PesoDesiderabile);
-    Campo(j, "StrutturaFisica", m.Struttura);
-    Campo(j, "AttivitaFisica", m.Attivita);
-    Campo(j, "TipoDieta", m.TipoDieta);
-    Valore(j, "Auspicabili", st.Auspicabili);
+    Interruttore(j, "Auspicabili", st.Auspicabili);
     m.Auspicabili = st.Auspicabili;
     if (j.contains("MetodoComposizione")) {
-        const std::string metodo = j.at("MetodoComposizione").get<std::string>();
+        const std::string metodo = Maiuscolo(Rifila(Testo(j.at("MetodoComposizione"), "MetodoComposizione")));
+        if (metodo != "" && metodo != "P" && metodo != "I")
+            Rifiuta("MetodoComposizione", j.at("MetodoComposizione"), "attesi \"P\", \"I\" o \"\"");
         st.MetodoComposizione = metodo.empty() ? ' ' : metodo[0];
     }
-    Valore(j, "FFM", st.FFM);
-    if (j.contains("ListaFisiologie"))
-        for (const auto& nome : j.at("ListaFisiologie"))
-            m.Stati.push_back(nome.get<std::string>());
-    if (j.contains("ListaPatologie"))
-        for (const auto& p : j.at("ListaPatologie")) {
-            if (p.is_string())
-                m.Patologie.push_back({p.get<std::string>(), ""});
-            else
-                m.Patologie.push_back({p.at("Patologia").get<std::string>(), p.value("HARDSOFT", std::string())});
-        }
+    Valore(j, "FFM", st.FFM, 0, 350);
     for (auto [chiave, valore] : {std::pair{"PressioneMinima", &st.PressioneMinima},
                                   {"PressioneMassima", &st.PressioneMassima}, {"Colesterolo", &st.Colesterolo},
                                   {"Trigliceridi", &st.Trigliceridi}, {"Glicemia", &st.Glicemia},
                                   {"Creatinemia", &st.Creatinemia}, {"ProteinePerse", &st.ProteinePerse},
                                   {"AcidiUrici", &st.AcidiUrici}, {"Potassiemia", &st.Potassiemia},
                                   {"Sideremia", &st.Sideremia}})
-        Valore(j, chiave, *valore);
-    for (auto [chiave, valore] : {std::pair{"MeseGravidanza", &st.MeseGravidanza},
-                                  {"DiminuzioneAttivita", &st.DiminuzioneAttivita},
-                                  {"MeseAllattamento", &st.MeseAllattamento},
-                                  {"TipoAllattamento", &st.TipoAllattamento}})
-        Valore(j, chiave, *valore);
+        Valore(j, chiave, *valore, 0, kMassimoClinico);
+    Valore(j, "MeseGravidanza", st.MeseGravidanza, 0, 9);
+    Valore(j, "DiminuzioneAttivita", st.DiminuzioneAttivita, 0, 1);
+    Valore(j, "MeseAllattamento", st.MeseAllattamento, 0, 36);
+    Valore(j, "TipoAllattamento", st.TipoAllattamento, 0, 1);
     for (auto [chiave, valore] : {std::pair{"TratFarmac", &st.TratFarmac}, {"AsciteEdemi", &st.AsciteEdemi},
                                   {"EncefaCronica", &st.EncefaCronica}, {"VariciEsofagee", &st.VariciEsofagee},
                                   {"PresenzaMeteorismo", &st.PresenzaMeteorismo}, {"StatoIpert", &st.StatoIpert},
                                   {"GlicemiaBasale", &st.GlicemiaBasale}})
-        Valore(j, chiave, *valore);
+        Interruttore(j, chiave, *valore);
     OpzioniModulo& o = m.Opzioni;
     Opzione(j, "VisualWeight", st.VisualWeight, o.VisualWeight);
     Opzione(j, "DietaFastHard", st.DietaFastHard, o.DietaFastHard);
@@ -117,8 +115,11 @@ void LeggiPaziente(const json& j, Sessione& s)
     Opzione(j, "Cancro", st.Cancro, casella);
     Opzione(j, "Omeop", st.Omeop, casella);
     Opzione(j, "OssOz", st.OssOz, casella);
-    Valore(j, "DietaFamiliare", st.DietaFamiliare);
-    o.DietaFamiliare = st.DietaFamiliare != 0;
+    bool familiare = st.DietaFamiliare != 0;
+    Interruttore(j, "DietaFamiliare", familiare);
+    st.DietaFamiliare = familiare ? 1 : 0;
+    o.DietaFamiliare = familiare;
+    LeggiScelte(j, s);
 }
 
 json JsonRecord(const Sessione& s)

@@ -7,6 +7,8 @@
 #include "core/app/Sessione.h"
 #include "core/ui/Avvisi.h"
 
+#include <SQLiteCpp/Statement.h>
+
 #include <istream>
 #include <ostream>
 #include <stdexcept>
@@ -19,7 +21,8 @@ nlohmann::json LeggiJson(std::istream& in, const char* cosa)
     try {
         return nlohmann::json::parse(in);
     } catch (const nlohmann::json::parse_error& e) {
-        throw std::runtime_error(std::string("JSON ") + cosa + " non valido: " + e.what());
+        throw std::runtime_error(std::string("JSON ") + cosa + " non valido: errore di sintassi al carattere " +
+                                 std::to_string(e.byte));
     }
 }
 
@@ -36,6 +39,15 @@ void AvviaSessione(Sessione& s)
     SetDbDef(s);
     PreparaSessione(s);
     CaricaImpostazioni(s);
+}
+
+std::optional<std::string> DescrizioneAlimento(Sessione& s, const std::string& codice)
+{
+    SQLite::Statement q(*s.riferimento, "SELECT DescrAlimento FROM alimenti WHERE CodiceAlimento = ? LIMIT 1");
+    q.bind(1, codice);
+    if (!q.executeStep())
+        return std::nullopt;
+    return q.getColumn(0).getString();
 }
 
 void StampaMessaggi(const AvvisiRegistrati& avvisi, std::ostream& err)

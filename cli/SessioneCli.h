@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <iosfwd>
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace alvora {
 struct Sessione;
@@ -21,6 +23,9 @@ std::unique_ptr<IstanzaUnica> BloccaCartella(const std::filesystem::path& cartel
 
 // The start-up of a headless run: databases opened, working store rebuilt empty, settings loaded.
 void AvviaSessione(Sessione& sessione);
+
+// The description of a food of the reference database; nothing for an unknown code.
+std::optional<std::string> DescrizioneAlimento(Sessione& sessione, const std::string& codice);
 
 // The messages the core showed, one per line on the error stream.
 void StampaMessaggi(const AvvisiRegistrati& avvisi, std::ostream& err);

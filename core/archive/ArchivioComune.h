@@ -7,6 +7,7 @@
 
 #include <exception>
 #include <optional>
+#include <system_error>
 
 namespace alvora {
 
@@ -33,10 +34,17 @@ std::optional<RispostaArchivio> NomeRifiutato(Sessione& sessione, std::string_vi
 // not want it overwritten.
 bool SovrascritturaNegata(Sessione& sessione, const fs::path& file);
 
-// The description and the number of a failure, without file names (they may
-// carry a patient's name and end up on the diagnostic log).
+// The description and the number of a failure, in Italian and without file
+// names (they may carry a patient's name and end up on the diagnostic log;
+// the messages name the file themselves).
 std::string DescrizioneErrore(const std::exception& e);
+std::string DescrizioneSistema(const std::error_code& codice);
 int CodiceErrore(const std::exception& e);
+
+// The message of a failed step: what could not be done, the file, why and
+// the error's number.
+std::string MessaggioFallimento(std::string_view cosa, const fs::path& file, std::string_view seguito,
+                                const std::exception& e);
 
 // A file written beside its final name: removed when it goes out of scope
 // unless it has been renamed over the final name.

@@ -19,11 +19,11 @@ namespace alvora {
 
 namespace {
 
-void Fallimento(Sessione& s, const char* passo, const std::exception& e, const std::string& testo)
+void Fallimento(Sessione& s, const char* passo, const std::exception& e, std::string_view cosa, const fs::path& file,
+                std::string_view seguito = {})
 {
     Diagnostica(std::string(passo) + ": " + DescrizioneErrore(e));
-    s.avvisi.Mostra(testo + "\n" + DescrizioneErrore(e) + " - " + std::to_string(CodiceErrore(e)), "Attenzione",
-                    Icona::Errore, Pulsanti::Ok);
+    s.avvisi.Mostra(MessaggioFallimento(cosa, file, seguito, e), "Attenzione", Icona::Errore, Pulsanti::Ok);
 }
 
 void RiapriLavoro(Sessione& s)
@@ -33,7 +33,7 @@ void RiapriLavoro(Sessione& s)
         s.lavoro->exec("PRAGMA synchronous = OFF");
     } catch (const std::exception& e) {
         s.lavoro.reset();
-        Fallimento(s, "riapertura archivio di lavoro", e, "Impossibile riaprire l'archivio di lavoro.");
+        Fallimento(s, "riapertura archivio di lavoro", e, "Impossibile riaprire l'archivio di lavoro", s.FileLavoro());
     }
 }
 
@@ -45,7 +45,8 @@ Registrazione CercaRegistrazione(Sessione& s, const std::string& nome)
         SQLite::Database archivio = ApriArchivioPrincipale(s, false);
         return DietaRegistrata(archivio, nome) ? Registrazione::Presente : Registrazione::Assente;
     } catch (const std::exception& e) {
-        Fallimento(s, "archivio principale", e, "Impossibile leggere l'archivio delle diete.");
+        Fallimento(s, "archivio principale", e, "Impossibile leggere l'archivio delle diete",
+                   s.File("DEF_ALVO.MDB"));
         return Registrazione::Illeggibile;
     }
 }
@@ -113,9 +114,8 @@ RispostaArchivio SalvaDieta(Sessione& s, std::string_view nomeDigitato, std::str
         nuovo.Consegna();
         transazione.commit();
     } catch (const std::exception& e) {
-        Fallimento(s, "salvataggio dieta", e,
-                   "Salvataggio della dieta non riuscito: nessun file e nessuna voce dell'archivio sono stati "
-                   "modificati.");
+        Fallimento(s, "salvataggio dieta", e, "Impossibile salvare la dieta nel file", file,
+                   "nessun file e nessuna voce dell'archivio sono stati modificati");
         return {EsitoArchivio::NonEseguito};
     }
     StatoDieta& st = s.stato;
@@ -124,6 +124,19 @@ RispostaArchivio SalvaDieta(Sessione& s, std::string_view nomeDigitato, std::str
     st.NoteDieta = std::string(note);
     st.DietaModificata = false;
     return {EsitoArchivio::Eseguito};
+}
+
+std::optional<std::string> EsportaDieta(Sessione& s, const fs::path& file)
+{
+    try {
+        std::error_code ec;
+        if (!fs::is_directory(file.parent_path(), ec))
+            throw fs::filesystem_error("cartella", std::make_error_code(std::errc::no_such_file_or_directory));
+        CompattaDatabase(s.FileLavoro(), file);
+    } catch (const std::exception& e) {
+        return MessaggioFallimento("Impossibile scrivere la dieta elaborata nel file", file, {}, e);
+    }
+    return std::nullopt;
 }
 
 namespace {
@@ -180,8 +193,8 @@ RispostaArchivio ApriDieta(Sessione& s, std::string_view nomeDigitato, std::stri
     try {
         CompattaDatabase(file, s.FileLavoro());
     } catch (const std::exception& e) {
-        Fallimento(s, "apertura dieta", e, "Apertura della dieta non riuscita: l'elaborazione corrente non è "
-                                           "stata modificata.");
+        Fallimento(s, "apertura dieta", e, "Impossibile copiare la dieta nell'archivio di lavoro", s.FileLavoro(),
+                   "l'elaborazione corrente non è stata modificata");
         aperta = false;
     }
     RiapriLavoro(s);
@@ -211,16 +224,16 @@ RispostaArchivio EliminaDieta(Sessione& s, std::string_view nomeDigitato)
         q.bind(1, nome);
         q.exec();
     } catch (const std::exception& e) {
-        Fallimento(s, "eliminazione dieta", e, "Impossibile eliminare la dieta dall'archivio.");
+        Fallimento(s, "eliminazione dieta", e, "Impossibile eliminare la dieta dall'archivio", s.File("DEF_ALVO.MDB"));
         return {EsitoArchivio::NonEseguito};
     }
     // A file already gone is no error. No lock file exists beside a saved diet.
+    const fs::path file = FileDieta(s, nome);
     std::error_code ec;
-    fs::remove(FileDieta(s, nome), ec);
+    fs::remove(file, ec);
     if (ec) {
-        Diagnostica("eliminazione file della dieta: " + ec.message());
-        s.avvisi.Mostra("Impossibile eliminare il file della dieta.\n" + ec.message(), "Attenzione",
-                        Icona::Errore, Pulsanti::Ok);
+        const fs::filesystem_error errore("eliminazione", ec);
+        Fallimento(s, "eliminazione file della dieta", errore, "Impossibile eliminare il file della dieta", file);
     }
     return {EsitoArchivio::Eseguito};
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,6 +56,11 @@ RispostaArchivio ImportaDieta(Sessione& sessione, const fs::path& file);
 // The family diet: the weekly grid of the saved diet `nome` replaces the
 // working store's pianoalimentare. False when nothing was replaced.
 bool ImportaPianoAlimentare(Sessione& sessione, std::string_view nome);
+
+// The working store written as a saved-diet file anywhere (the command
+// line's --store); nothing is registered in the archive. A failure leaves
+// nothing beside the file and comes back as a message naming it.
+std::optional<std::string> EsportaDieta(Sessione& sessione, const fs::path& file);
 
 // "OK" of "Personalizza": the save folder, created on request.
 RispostaArchivio SalvaDirectory(Sessione& sessione, std::string_view percorso);

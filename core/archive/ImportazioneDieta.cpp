@@ -16,13 +16,68 @@
 
 namespace alvora {
 
+namespace {
+
+// The name the file would have to take: the refused characters left out,
+// at most the characters a name may have.
+std::string NomeProposto(std::string_view nome)
+{
+    std::string proposto;
+    for (std::size_t i = 0; i < nome.size();) {
+        if (const auto c = CercaCarattereEstraneo(nome.substr(i)); c && c->posizione == 0) {
+            i += c->lunghezza;
+            continue;
+        }
+        proposto += nome[i++];
+    }
+    proposto = NormalizzaNome(proposto);
+    std::size_t caratteri = 0, fine = 0;
+    for (; fine < proposto.size(); ++fine)
+        if ((static_cast<unsigned char>(proposto[fine]) & 0xC0) != 0x80 && ++caratteri > kLunghezzaNome)
+            break;
+    return Rifila(proposto.substr(0, fine));
+}
+
+// A file whose name cannot be a diet's name: why, and what to do.
+std::string NomeFileRifiutato(const fs::path& sorgente, const std::string& nome, const ControlloNome& controllo)
+{
+    std::string testo = "Il file \"" + sorgente.filename().string() + "\" non può essere importato: ";
+    switch (controllo.difetto) {
+    case DifettoNome::CarattereEstraneo:
+        testo += "il nome di una dieta non può contenere \"" +
+                 nome.substr(controllo.carattere.posizione, controllo.carattere.lunghezza) + "\".\nI caratteri non "
+                 "ammessi sono:";
+        for (const char* c : kCaratteriEstranei)
+            testo += std::string(" ") + c;
+        testo += " \\ :";
+        break;
+    case DifettoNome::Vuoto: testo += "manca il nome della dieta prima di \".SLV\"."; break;
+    case DifettoNome::TroppoLungo:
+        testo += "il nome di una dieta ha al massimo " + std::to_string(kLunghezzaNome) + " caratteri, \"" + Rifila(nome) +
+                 "\" ne ha " + std::to_string(controllo.caratteri) + ".";
+        break;
+    case DifettoNome::Nessuno: break;
+    }
+    testo += "\nRinominare il file";
+    if (const std::string proposto = NomeProposto(nome); !proposto.empty())
+        testo += " (per esempio \"" + proposto + ".SLV\")";
+    return testo + " e ripetere l'importazione.";
+}
+
+} // namespace
+
 RispostaArchivio ImportaDieta(Sessione& s, const fs::path& sorgente)
 {
     if (Maiuscolo(sorgente.extension().string()) != ".SLV")
         return {EsitoArchivio::NonEseguito};
-    const std::string nome = sorgente.stem().string();
-    if (const auto rifiuto = NomeRifiutato(s, nome))
-        return *rifiuto;
+    // The file's name is the diet's name: the rule of the save dialog, and
+    // the capitals the dialog would have typed.
+    const std::string stem = sorgente.stem().string();
+    if (const ControlloNome controllo = ControllaNome(stem); controllo.difetto != DifettoNome::Nessuno) {
+        s.avvisi.Mostra(NomeFileRifiutato(sorgente, stem, controllo), "Attenzione", Icona::Errore, Pulsanti::Ok);
+        return {EsitoArchivio::NomeRifiutato};
+    }
+    const std::string nome = NormalizzaNome(stem);
     try {
         LeggiDietaSalvata(sorgente);
     } catch (const std::exception& e) {
@@ -45,8 +100,9 @@ RispostaArchivio ImportaDieta(Sessione& s, const fs::path& sorgente)
         transazione.commit();
     } catch (const std::exception& e) {
         Diagnostica(std::string("importazione dieta: ") + DescrizioneErrore(e));
-        s.avvisi.Mostra(DescrizioneErrore(e) + " - " + std::to_string(CodiceErrore(e)), "Attenzione", Icona::Errore,
-                        Pulsanti::Ok);
+        s.avvisi.Mostra(MessaggioFallimento("Impossibile importare la dieta nel file", file,
+                                            "nessun file e nessuna voce dell'archivio sono stati modificati", e),
+                        "Attenzione", Icona::Errore, Pulsanti::Ok);
         return {EsitoArchivio::NonEseguito};
     }
     return {EsitoArchivio::Eseguito};
@@ -100,8 +156,8 @@ bool ImportaPianoAlimentare(Sessione& s, std::string_view nome)
         transazione.commit();
     } catch (const std::exception& e) {
         Diagnostica(std::string("piano alimentare della dieta familiare: ") + DescrizioneErrore(e));
-        s.avvisi.Mostra("Impossibile leggere il piano alimentare della dieta scelta.\n" + DescrizioneErrore(e) + " - " +
-                            std::to_string(CodiceErrore(e)),
+        s.avvisi.Mostra(MessaggioFallimento("Impossibile leggere il piano alimentare della dieta", file,
+                                            "il piano alimentare corrente non è stato modificato", e),
                         "Attenzione", Icona::Errore, Pulsanti::Ok);
         return false;
     }

@@ -25,12 +25,17 @@ SQLite::Database& Lavoro(Sessione& s)
 
 } // namespace
 
+fs::path FileInsiemi(const Sessione& s, Archivio archivio)
+{
+    return archivio == Archivio::Principale ? s.File("DEF_ALVO.MDB") : s.FileLavoro();
+}
+
 CollegamentoInsiemi::CollegamentoInsiemi(Sessione& s, Archivio archivio)
     : db_(Lavoro(s)), schema_(archivio == Archivio::Principale ? kAlias : "main")
 {
     if (archivio != Archivio::Principale)
         return;
-    const fs::path file = s.File("DEF_ALVO.MDB");
+    const fs::path file = FileInsiemi(s, archivio);
     if (!fs::exists(file))
         ApriDatabase(file, ModoApertura::Creazione); // a missing archive is created and the write goes on
     SQLite::Statement q(db_, std::string("ATTACH DATABASE ? AS ") + kAlias);

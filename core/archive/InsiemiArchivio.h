@@ -1,6 +1,7 @@
 #pragma once
 #include "core/archive/InsiemiNominati.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,11 @@ class Database;
 }
 
 namespace alvora {
+
+namespace fs = std::filesystem;
+
+// The file of the database of named sets: the working store or DEF_ALVO.MDB.
+fs::path FileInsiemi(const Sessione& sessione, Archivio archivio);
 
 // A database of named sets reached through the working store's connection:
 // the main archive is attached for the length of one command, so that rows

@@ -1,6 +1,7 @@
 #include "core/archive/InsiemiNominati.h"
 
 #include "core/app/Sessione.h"
+#include "core/archive/ArchivioComune.h"
 #include "core/archive/InsiemiArchivio.h"
 #include "core/archive/NomeDieta.h"
 #include "core/mealplan/AltriPasti.h"
@@ -24,10 +25,10 @@ std::string NomeTabella(const std::string& nome, const TabellaInsieme& t, const 
     return nome + (t.suffisso ? t.suffisso : chiave);
 }
 
-void MostraErrore(Sessione& s, const std::exception& e)
+void MostraErrore(Sessione& s, Archivio archivio, const std::string& nome, const std::exception& e)
 {
-    const auto* sqlite = dynamic_cast<const SQLite::Exception*>(&e);
-    s.avvisi.Mostra(std::to_string(sqlite ? sqlite->getErrorCode() : 0) + "  " + e.what(),
+    s.avvisi.Mostra(MessaggioFallimento("Impossibile salvare l'insieme \"" + nome + "\" nel file",
+                                        FileInsiemi(s, archivio), {}, e),
                     "Errore durante salvataggio", Icona::Errore, Pulsanti::OkAnnulla);
 }
 
@@ -97,9 +98,10 @@ void ScriviContenuto(Sessione& s, CollegamentoInsiemi& c, const std::string& sor
         CopiaRighe(c.db(), "main", sorgente, c.schema(), tabella);
 }
 
-// One table of a set: created with the source's columns, or emptied; then filled.
-void ScriviInsieme(Sessione& s, CollegamentoInsiemi& c, const std::string& tabella, const std::string& sorgente,
-                   bool esiste, const StatoInsieme& f)
+// One table of a set: created with the source's columns, or emptied; then
+// filled. A table that fails is told and the next one is written.
+bool ScriviInsieme(Sessione& s, CollegamentoInsiemi& c, Archivio archivio, const std::string& nome,
+                   const std::string& tabella, const std::string& sorgente, bool esiste, const StatoInsieme& f)
 {
     try {
         if (esiste)
@@ -107,8 +109,10 @@ void ScriviInsieme(Sessione& s, CollegamentoInsiemi& c, const std::string& tabel
         else
             CreaComeSorgente(c.db(), c.Tabella(tabella), sorgente);
         ScriviContenuto(s, c, sorgente, tabella, f);
+        return true;
     } catch (const std::exception& e) {
-        MostraErrore(s, e);
+        MostraErrore(s, archivio, nome, e);
+        return false;
     }
 }
 
@@ -140,19 +144,23 @@ bool EsisteInsieme(Sessione& s, Archivio archivio, TipoInsieme tipo, const std::
     return esiste;
 }
 
-void ScriviTipo(Sessione& s, Archivio archivio, TipoInsieme tipo, const std::string& nome, const StatoInsieme& f)
+bool ScriviTipo(Sessione& s, Archivio archivio, TipoInsieme tipo, const std::string& nome, const StatoInsieme& f)
 {
+    bool scritto = true;
     try {
         CollegamentoInsiemi c(s, archivio);
         const DescrizioneTipo& d = Descrizione(tipo);
         const std::string chiave = ChiaveInsieme(tipo, f);
         for (int i = 0; i < d.numeroTabelle; ++i) {
             const std::string tabella = NomeTabella(nome, d.tabelle[i], chiave);
-            ScriviInsieme(s, c, tabella, d.tabelle[i].sorgente, c.Esiste(tabella), f);
+            scritto = ScriviInsieme(s, c, archivio, nome, tabella, d.tabelle[i].sorgente, c.Esiste(tabella), f) &&
+                      scritto;
         }
     } catch (const std::exception& e) {
-        MostraErrore(s, e);
+        MostraErrore(s, archivio, nome, e);
+        return false;
     }
+    return scritto;
 }
 
 bool AggiornaInsieme(Sessione& s, Archivio archivio, TipoInsieme tipo, const StatoInsieme& f)
@@ -160,7 +168,7 @@ bool AggiornaInsieme(Sessione& s, Archivio archivio, TipoInsieme tipo, const Sta
     const std::string nome = NormalizzaNome(f.namefile);
     if (nome.empty())
         return false;
-    bool aggiornato = false;
+    bool aggiornato = true;
     try {
         CollegamentoInsiemi c(s, archivio);
         const std::string chiave = ChiaveInsieme(tipo, f);
@@ -171,11 +179,12 @@ bool AggiornaInsieme(Sessione& s, Archivio archivio, TipoInsieme tipo, const Sta
             if (!d.tabelle[i].aggiornata)
                 continue;
             const std::string tabella = NomeTabella(nome, d.tabelle[i], chiave);
-            ScriviInsieme(s, c, tabella, d.tabelle[i].sorgente, c.Esiste(tabella), f);
+            aggiornato = ScriviInsieme(s, c, archivio, nome, tabella, d.tabelle[i].sorgente, c.Esiste(tabella), f) &&
+                         aggiornato;
         }
-        aggiornato = true;
     } catch (const std::exception& e) {
-        MostraErrore(s, e);
+        MostraErrore(s, archivio, nome, e);
+        return false;
     }
     return aggiornato;
 }
@@ -211,7 +220,9 @@ RispostaInsieme OkInsieme(Sessione& s, ComandoInsieme comando, Archivio archivio
         if (esiste && s.avvisi.Mostra(d.domandaSovrascrivi, "Conferma salvataggio", Icona::Domanda,
                                       Pulsanti::SiNoAnnulla) != Risposta::Si)
             return {EsitoInsieme::NonSalvato};
-        ScriviTipo(s, archivio, comando.tipo, nome, f);
+        // A set not wholly written is not the window's open set.
+        if (!ScriviTipo(s, archivio, comando.tipo, nome, f))
+            return {EsitoInsieme::NonSalvato};
         f.namefile = nome;
         f.file_open = true;
         return {EsitoInsieme::Salvato};

@@ -62,10 +62,12 @@ bool EsisteInsieme(Sessione& sessione, Archivio archivio, TipoInsieme tipo, cons
                    const StatoInsieme& finestra);
 
 // Every table of the kind written from the current diet (created with the
-// source's columns when missing, emptied otherwise).
-void ScriviTipo(Sessione& sessione, Archivio archivio, TipoInsieme tipo, const std::string& nome,
+// source's columns when missing, emptied otherwise). A failure is shown
+// (naming the database file) and false comes back.
+bool ScriviTipo(Sessione& sessione, Archivio archivio, TipoInsieme tipo, const std::string& nome,
                 const StatoInsieme& finestra);
-// The open set rewritten in a database, only when its key table is there.
+// The open set rewritten in a database, only when its key table is there;
+// false when it is not there or a table failed.
 bool AggiornaInsieme(Sessione& sessione, Archivio archivio, TipoInsieme tipo, const StatoInsieme& finestra);
 // Every table of the set put back into the current diet.
 void CaricaInsieme(Sessione& sessione, Archivio archivio, TipoInsieme tipo, const std::string& nome,
@@ -78,7 +80,7 @@ void EliminaInsieme(Sessione& sessione, Archivio archivio, TipoInsieme tipo, con
 enum class EsitoInsieme {
     NomeRifiutato, // a refused character: select it
     Salvato,       // reload the list
-    NonSalvato,    // the overwrite question was not answered Yes
+    NonSalvato,    // the overwrite question was not answered Yes, or the writing failed
     Aperto,        // close the dialog
     Eliminato,     // reload the list, clear the name
     NonTrovato     // select the name

@@ -21,9 +21,41 @@ std::optional<CarattereEstraneo> CercaCarattereEstraneo(std::string_view nome)
     return std::nullopt;
 }
 
+std::size_t ContaCaratteri(std::string_view testo)
+{
+    std::size_t caratteri = 0;
+    for (unsigned char c : testo)
+        caratteri += (c & 0xC0) != 0x80;
+    return caratteri;
+}
+
+ControlloNome ControllaNome(std::string_view nome)
+{
+    ControlloNome controllo;
+    controllo.caratteri = ContaCaratteri(Rifila(nome));
+    if (const auto c = CercaCarattereEstraneo(nome)) {
+        controllo.difetto = DifettoNome::CarattereEstraneo;
+        controllo.carattere = *c;
+    } else if (controllo.caratteri == 0) {
+        controllo.difetto = DifettoNome::Vuoto;
+    } else if (controllo.caratteri > kLunghezzaNome) {
+        controllo.difetto = DifettoNome::TroppoLungo;
+    }
+    return controllo;
+}
+
 std::string NormalizzaNome(std::string_view nome)
 {
-    return Maiuscolo(Rifila(nome));
+    std::string maiuscolo = Maiuscolo(Rifila(nome));
+    // The accented letters an Italian name carries, as the name box capitalises
+    // them: "à" … "þ" (UTF-8 C3 A0 … C3 BE, not the sign ÷) become "À" … "Þ".
+    for (std::size_t i = 0; i + 1 < maiuscolo.size(); ++i) {
+        auto& seguente = reinterpret_cast<unsigned char&>(maiuscolo[i + 1]);
+        if (static_cast<unsigned char>(maiuscolo[i]) == 0xC3 && seguente >= 0xA0 && seguente <= 0xBE &&
+            seguente != 0xB7)
+            seguente -= 0x20;
+    }
+    return maiuscolo;
 }
 
 } // namespace alvora

@@ -22,6 +22,19 @@ struct CarattereEstraneo {
 };
 std::optional<CarattereEstraneo> CercaCarattereEstraneo(std::string_view nome);
 
+// The characters (not bytes) of a UTF-8 text.
+std::size_t ContaCaratteri(std::string_view testo);
+
+// The one rule for a diet's name, whoever gives it (the dialogs, an
+// imported file): what is wrong with it, if anything.
+enum class DifettoNome { Nessuno, CarattereEstraneo, Vuoto, TroppoLungo };
+struct ControlloNome {
+    DifettoNome difetto = DifettoNome::Nessuno;
+    CarattereEstraneo carattere{}; // the refused character, for CarattereEstraneo
+    std::size_t caratteri = 0;     // of the name without blanks around
+};
+ControlloNome ControllaNome(std::string_view nome);
+
 // As typed: capitals, blanks around removed.
 std::string NormalizzaNome(std::string_view nome);
 

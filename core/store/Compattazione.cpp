@@ -31,12 +31,14 @@ void CompattaDatabase(const fs::path& sorgente, const fs::path& destinazione)
         SQLite::Statement vacuum(db, "VACUUM INTO ?");
         vacuum.bind(1, temporaneo.string());
         vacuum.exec();
+        // A rename that fails (the destination is a folder, say) must not
+        // leave the copy behind either.
+        fs::rename(temporaneo, destinazione);
     } catch (...) {
         std::error_code ec;
         fs::remove(temporaneo, ec);
         throw;
     }
-    fs::rename(temporaneo, destinazione);
 }
 
 } // namespace alvora

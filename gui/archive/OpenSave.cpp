@@ -2,10 +2,9 @@
 
 #include "core/app/Sessione.h"
 #include "core/archive/ArchivioDiete.h"
-#include "core/archive/NomeDieta.h"
 #include "core/output/GestioneDiete.h"
 #include "gui/app/WinAlvora.h"
-#include "gui/ui/Maiuscole.h"
+#include "gui/archive/CasellaNome.h"
 #include "gui/ui/Titolo.h"
 
 #include <QComboBox>
@@ -16,7 +15,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QValidator>
 #include <QVBoxLayout>
 
 namespace alvora {
@@ -59,9 +57,8 @@ OpenSave::OpenSave(Sessione& sessione, QWidget* genitore)
     ApplicaTitolo(*this, s_);
 
     nome_->setObjectName("NomeFile");
-    nome_->setMaxLength(static_cast<int>(kLunghezzaNome));
-    nome_->setValidator(new Maiuscole(nome_));
-    nome_->setText(Q(nomeIniziale_));
+    casellaNome_ = new CasellaNome(nome_);
+    casellaNome_->Metti(Q(nomeIniziale_));
     nome_->installEventFilter(this);
     auto* etichettaNome = new QLabel("Nome File");
     etichettaNome->setBuddy(nome_);
@@ -113,7 +110,8 @@ OpenSave::OpenSave(Sessione& sessione, QWidget* genitore)
     griglia->setHorizontalSpacing(16);
     griglia->addWidget(etichettaNome, 0, 0);
     griglia->addWidget(nome_, 1, 0);
-    griglia->addWidget(elenco_, 2, 0, 6, 1);
+    griglia->addWidget(casellaNome_->avviso(), 2, 0);
+    griglia->addWidget(elenco_, 3, 0, 5, 1);
     griglia->addWidget(etichettaPaziente, 0, 1);
     griglia->addWidget(paziente_, 1, 1);
     griglia->addWidget(etichettaNote, 2, 1);
@@ -167,7 +165,8 @@ void OpenSave::VoceScelta()
     if (scelte.isEmpty())
         return;
     const QListWidgetItem* voce = scelte.front();
-    nome_->setText(voce->text());
+    if (!casellaNome_->Metti(voce->text()))
+        return;
     paziente_->setText(voce->data(Qt::UserRole).toString());
     note_->setText(voce->data(Qt::UserRole + 1).toString());
 }

@@ -13,6 +13,7 @@ namespace alvora {
 
 struct Sessione;
 struct RispostaArchivio;
+class CasellaNome;
 class WinAlvora;
 
 // The saved-diet dialog: save, open or delete a whole diet, or choose the
@@ -45,6 +46,7 @@ private:
     std::string modo_;
     std::string nomeIniziale_, noteIniziali_;
     QLineEdit *nome_, *paziente_, *note_;
+    CasellaNome* casellaNome_;
     QListWidget* elenco_;
     QComboBox* settimana_;
     QLabel *etichettaSettimana_, *etichettaSettimana2_;

@@ -1,8 +1,7 @@
 #include "gui/archive/Savepast.h"
 
 #include "core/app/Sessione.h"
-#include "core/archive/NomeDieta.h"
-#include "gui/ui/Maiuscole.h"
+#include "gui/archive/CasellaNome.h"
 #include "gui/ui/CursoreAttesa.h"
 
 #include <QDir>
@@ -12,7 +11,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QValidator>
 #include <QVBoxLayout>
 
 namespace alvora {
@@ -57,8 +55,7 @@ Savepast::Savepast(Sessione& s, const QString& titolo, StatoInsieme& finestra, Q
     auto* etichetta = new QLabel("&Nome file:");
     nome_ = new QLineEdit;
     nome_->setObjectName("Nome");
-    nome_->setMaxLength(static_cast<int>(kLunghezzaNome));
-    nome_->setValidator(new Maiuscole(nome_));
+    casellaNome_ = new CasellaNome(nome_);
     etichetta->setBuddy(nome_);
     elenco_ = new QListWidget;
     elenco_->setObjectName("Elenco");
@@ -83,10 +80,11 @@ Savepast::Savepast(Sessione& s, const QString& titolo, StatoInsieme& finestra, Q
     auto* g = new QGridLayout;
     g->addWidget(etichetta, 0, 0);
     g->addWidget(nome_, 1, 0);
-    g->addWidget(elenco_, 2, 0);
-    g->addLayout(pulsanti, 1, 1, 2, 1);
-    g->addWidget(archivio_, 3, 0, 1, 2);
-    g->addWidget(percorso_, 4, 0, 1, 2);
+    g->addWidget(casellaNome_->avviso(), 2, 0);
+    g->addWidget(elenco_, 3, 0);
+    g->addLayout(pulsanti, 1, 1, 3, 1);
+    g->addWidget(archivio_, 4, 0, 1, 2);
+    g->addWidget(percorso_, 5, 0, 1, 2);
     setLayout(g);
     setTabOrder(nome_, elenco_);
     setTabOrder(elenco_, ok_);
@@ -96,7 +94,7 @@ Savepast::Savepast(Sessione& s, const QString& titolo, StatoInsieme& finestra, Q
     connect(nome_, &QLineEdit::textChanged, this, &Savepast::Abilita);
     connect(elenco_, &QListWidget::currentTextChanged, this, [this](const QString& testo) {
         if (!testo.isEmpty())
-            nome_->setText(testo);
+            casellaNome_->Metti(testo);
     });
     connect(elenco_, &QListWidget::itemActivated, this, &Savepast::Ok);
     connect(ok_, &QPushButton::clicked, this, &Savepast::Ok);
@@ -105,7 +103,7 @@ Savepast::Savepast(Sessione& s, const QString& titolo, StatoInsieme& finestra, Q
 
     // Deleting starts from an empty name; saving offers the open set's.
     if (comando_.modo == ModoInsieme::Salva)
-        nome_->setText(QString::fromStdString(f_.namefile));
+        casellaNome_->Metti(QString::fromStdString(f_.namefile));
     MostraOrigine();
     Riempi();
     Abilita();

@@ -11,6 +11,7 @@ class QPushButton;
 namespace alvora {
 
 struct Sessione;
+class CasellaNome;
 
 // The named-set dialog: save, open or delete a partial set of the calling
 // window. The caption tells mode and kind; the list shows the kind's sets of
@@ -45,6 +46,7 @@ private:
     Archivio corrente_ = Archivio::ProgettoAttivo;
     bool aperto_ = false;
     QLineEdit* nome_ = nullptr;
+    CasellaNome* casellaNome_ = nullptr;
     QListWidget* elenco_ = nullptr;
     QPushButton* ok_ = nullptr;
     QPushButton* archivio_ = nullptr;

@@ -82,6 +82,7 @@ private slots:
     void modi_data();
     void modi();
     void nomeInMaiuscoleFinoAOtto();
+    void nomeTroppoLungoSpiegato();
     void sceltaDallElenco();
     void apriConInvio();
     void salvaConInvio();
@@ -140,6 +141,42 @@ void OpenSaveTest::nomeInMaiuscoleFinoAOtto()
     auto d = b.Dialogo("Salva");
     QTest::keyClicks(d->nome(), "rossi+abxyz");
     QCOMPARE(d->nome()->text(), QString("ROSSI+AB"));
+}
+
+// The ninth key is refused as it is typed, and the user is told why; a
+// listed name longer than the box is not cut into another name.
+void OpenSaveTest::nomeTroppoLungoSpiegato()
+{
+    Banco b;
+    {
+        SQLite::Database archivio((b.cartella / "DEF_ALVO.MDB").string(), SQLite::OPEN_READWRITE);
+        archivio.exec("INSERT INTO archiviopazienti (nomedatabase, Nominativo, TipoDieta) "
+                      "VALUES ('ROSSIMARIO', 'ROSSI MARIO', ' ')");
+    }
+    auto d = b.Dialogo("Apri");
+    auto* avviso = d->findChild<QLabel*>("AvvisoNome");
+    QVERIFY(avviso);
+    QVERIFY(d->nome()->toolTip().contains("8 caratteri"));
+    QVERIFY(avviso->text().isEmpty());
+
+    d->nome()->clear();
+    QTest::keyClicks(d->nome(), "bianchiab");
+    QCOMPARE(d->nome()->text(), QString("BIANCHIA"));
+    QVERIFY(avviso->isVisible());
+    QCOMPARE(avviso->text(), QString("Il nome ha al massimo 8 caratteri."));
+    Fotografa(d.get(), "opensave-nome-lungo");
+    QTest::keyClick(d->nome(), Qt::Key_Backspace);
+    QVERIFY(avviso->text().isEmpty());
+
+    d->nome()->clear();
+    QTest::keyClicks(d->nome(), "rossi");
+    const QList<QListWidgetItem*> lunghi = d->elenco()->findItems("ROSSIMARIO", Qt::MatchExactly);
+    QCOMPARE(lunghi.size(), 1);
+    QTest::mouseClick(d->elenco()->viewport(), Qt::LeftButton, {},
+                      d->elenco()->visualItemRect(lunghi.front()).center());
+    QCOMPARE(d->nome()->text(), QString("ROSSI"));
+    QVERIFY(avviso->text().contains("ROSSIMARIO"));
+    QVERIFY(avviso->text().contains("8 caratteri"));
 }
 
 void OpenSaveTest::sceltaDallElenco()

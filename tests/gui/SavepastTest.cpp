@@ -105,6 +105,33 @@ private slots:
         Fotografa(&d, "savepast_salva");
     }
 
+    // Ten keys typed: the box holds eight and says why; a listed set whose
+    // name is longer than the box is not cut into another name.
+    void nomeTroppoLungoSpiegato()
+    {
+        Ambiente a;
+        a.s.lavoro->exec("CREATE TABLE ROSSIMARIO_COR (x)");
+        Savepast d(a.s, "Apri correlazione alimenti", a.finestra);
+        d.show();
+        auto* avviso = d.findChild<QLabel*>("AvvisoNome");
+        QVERIFY(avviso);
+        QVERIFY(d.nome()->toolTip().contains("8 caratteri"));
+        Digita(d, "rossimaria");
+        QCOMPARE(d.nome()->text(), QString("ROSSIMAR"));
+        QVERIFY(avviso->isVisible());
+        QCOMPARE(avviso->text(), QString("Il nome ha al massimo 8 caratteri."));
+        Fotografa(&d, "savepast-nome-lungo");
+
+        Digita(d, "neri");
+        QVERIFY(avviso->text().isEmpty());
+        const QList<QListWidgetItem*> lunghi = d.elenco()->findItems("ROSSIMARIO", Qt::MatchExactly);
+        QCOMPARE(lunghi.size(), 1);
+        QTest::mouseClick(d.elenco()->viewport(), Qt::LeftButton, {},
+                          d.elenco()->visualItemRect(lunghi.front()).center());
+        QCOMPARE(d.nome()->text(), QString("NERI"));
+        QVERIFY(avviso->text().contains("ROSSIMARIO"));
+    }
+
     void nomeRifiutato()
     {
         Ambiente a;

@@ -6,6 +6,7 @@
 #include "core/store/Compattazione.h"
 #include "core/store/Database.h"
 #include "support/Interroga.h"
+#include "support/ScritturaFallita.h"
 #include "support/SessioneProva.h"
 
 #include <SQLiteCpp/Statement.h>
@@ -13,6 +14,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 
@@ -226,6 +228,73 @@ TEST_F(ArchivioDiete, SalvataggioFallitoNonPerdeNulla)
     EXPECT_EQ(s.stato.NomeDieta, "ROSSI");
 }
 
+// Every writer goes through a temporary file beside its target: whatever
+// fails, the temporary file goes and the message names the target.
+TEST_F(ArchivioDiete, ScrittureFalliteSenzaFileProvvisori)
+{
+    Riempi("ROSSI ANNA", 2);
+    Salva("ROSSI");
+    const fs::path altrove = cartella / "temp";
+    fs::create_directories(altrove);
+    CompattaDatabase(s.FileLavoro(), altrove / "VERDI.SLV");
+    // root writes into a read-only folder anyway: that case then proves nothing.
+    fs::permissions(cartellaDiete, fs::perms::owner_read | fs::perms::owner_exec);
+    const bool solaLettura = !std::ofstream(cartellaDiete / "prova");
+    fs::remove(cartellaDiete / "prova");
+    fs::permissions(cartellaDiete, fs::perms::owner_all);
+
+    struct Caso {
+        const char* cosa;
+        std::function<void()> prepara;
+        std::function<EsitoArchivio()> esegui;
+        fs::path bersaglio;
+    };
+    const Caso casi[] = {
+        {"salvataggio su una cartella", [&] { fs::create_directories(cartellaDiete / "NUOVA.SLV" / "dentro"); },
+         [&] { return SalvaDieta(s, "NUOVA", "", "").esito; }, cartellaDiete / "NUOVA.SLV"},
+        {"importazione su una cartella", [&] { fs::create_directories(cartellaDiete / "VERDI.SLV" / "dentro"); },
+         [&] { return ImportaDieta(s, altrove / "VERDI.SLV").esito; }, cartellaDiete / "VERDI.SLV"},
+        {"salvataggio senza archivio di lavoro",
+         [&] {
+             s.lavoro.reset();
+             fs::remove(s.FileLavoro());
+         },
+         [&] { return SalvaDieta(s, "NUOVA", "", "").esito; }, cartellaDiete / "NUOVA.SLV"},
+        {"apertura su un archivio di lavoro che è una cartella",
+         [&] {
+             s.lavoro.reset();
+             fs::remove(s.FileLavoro());
+             fs::create_directories(s.FileLavoro() / "dentro");
+         },
+         [&] { return ApriDieta(s, "ROSSI", "").esito; }, s.FileLavoro()},
+        {"salvataggio in una cartella di sola lettura",
+         [&] { fs::permissions(cartellaDiete, fs::perms::owner_read | fs::perms::owner_exec); },
+         [&] { return SalvaDieta(s, "NUOVA", "", "").esito; }, cartellaDiete / "NUOVA.SLV"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.cosa);
+        if (std::string(c.cosa).find("sola lettura") != std::string::npos && !solaLettura)
+            continue;
+        const auto righe = Righe();
+        c.prepara();
+        avvisi.messaggi.clear();
+        avvisi.Rispondi(Risposta::Si);
+        EXPECT_EQ(c.esegui(), EsitoArchivio::NonEseguito);
+        fs::permissions(cartellaDiete, fs::perms::owner_all);
+        EXPECT_EQ(prova::Provvisori(cartella.percorso()), std::vector<std::string>{});
+        EXPECT_EQ(Righe(), righe);
+        ASSERT_FALSE(avvisi.messaggi.empty());
+        const auto& errore = avvisi.messaggi.back();
+        EXPECT_EQ(errore.icona, Icona::Errore);
+        prova::ControllaMessaggio(errore.testo, c.bersaglio);
+        if (fs::is_directory(c.bersaglio))
+            fs::remove_all(c.bersaglio);
+        if (!s.lavoro)
+            RicostruisciArchivioLavoro(s, false);
+        ASSERT_TRUE(s.lavoro);
+    }
+}
+
 TEST_F(ArchivioDiete, NomiRifiutati)
 {
     struct Caso {
@@ -356,6 +425,56 @@ TEST_F(ArchivioDiete, ImportazioneRegistraIlPazienteDelFile)
     // And it opens.
     EXPECT_EQ(ApriDieta(s, "ROSSI", "").esito, EsitoArchivio::Eseguito);
     EXPECT_EQ(Conta(*s.lavoro, "SELECT count(*) FROM dietastampa"), 3);
+}
+
+// The file's name becomes the diet's name: what the save dialog accepts is
+// imported under the name the dialog would give it, in capitals; any other
+// name is refused with a message about the file, never silently cut.
+TEST_F(ArchivioDiete, ImportazioneSecondoIlNomeDelFile)
+{
+    Riempi("ROSSI ANNA", 1);
+    const fs::path altrove = cartella / "temp";
+    fs::create_directories(altrove);
+    struct Caso {
+        const char* file;
+        const char* nome;    // registered name; nullptr: refused
+        const char* perche;  // in the refusal
+    };
+    const Caso casi[] = {
+        {"rossi.slv", "ROSSI", nullptr},
+        {"VERDI 2.SLV", "VERDI 2", nullptr},
+        {"però.Slv", "PERÒ", nullptr},
+        {"ABCDEFGH.SLV", "ABCDEFGH", nullptr},
+        {"BIANCHI-2.SLV", nullptr, "\"-\""},
+        {"A(B).SLV", nullptr, "\"(\""},
+        {"ROSSIMARIO.SLV", nullptr, "al massimo 8 caratteri"},
+        {"  .SLV", nullptr, "manca il nome"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.file);
+        CompattaDatabase(s.FileLavoro(), altrove / c.file);
+        avvisi.messaggi.clear();
+        const auto righe = Righe();
+        const auto r = ImportaDieta(s, altrove / c.file);
+        if (c.nome) {
+            EXPECT_EQ(r.esito, EsitoArchivio::Eseguito);
+            EXPECT_TRUE(avvisi.messaggi.empty());
+            EXPECT_EQ(ElencoDiete(s).size(), righe.size() + 1);
+            EXPECT_EQ(ApriDieta(s, c.nome, "").esito, EsitoArchivio::Eseguito);
+            EXPECT_TRUE(fs::exists(cartellaDiete / (std::string(c.nome) + ".SLV")));
+            continue;
+        }
+        EXPECT_EQ(r.esito, EsitoArchivio::NomeRifiutato);
+        ASSERT_EQ(avvisi.messaggi.size(), 1u);
+        const std::string& testo = avvisi.messaggi[0].testo;
+        EXPECT_NE(testo.find(std::string("\"") + c.file + "\""), std::string::npos) << testo;
+        EXPECT_NE(testo.find(c.perche), std::string::npos) << testo;
+        EXPECT_NE(testo.find("Rinominare il file"), std::string::npos) << testo;
+        EXPECT_EQ(testo.find("pasto"), std::string::npos) << testo;
+        EXPECT_EQ(avvisi.messaggi[0].icona, Icona::Errore);
+        EXPECT_EQ(Righe(), righe);
+    }
+    EXPECT_EQ(FileDiete(), (std::vector<std::string>{"ABCDEFGH.SLV", "PERÒ.SLV", "ROSSI.SLV", "VERDI 2.SLV"}));
 }
 
 TEST_F(ArchivioDiete, ImportazioneDiUnFileCheNonEUnaDieta)

@@ -9,12 +9,14 @@
 #include "core/store/Database.h"
 #include "core/ui/Avvisi.h"
 #include "support/Interroga.h"
+#include "support/ScritturaFallita.h"
 #include "support/SessioneProva.h"
 
 #include <SQLiteCpp/Statement.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace alvora {
 namespace {
@@ -154,6 +156,42 @@ TEST_F(Insiemi, NomeConCarattereEstraneoRifiutato)
     EXPECT_EQ(avvisi.messaggi[0].icona, Icona::Errore);
     EXPECT_TRUE(Tabelle(*s.lavoro, "RO").empty());
     EXPECT_FALSE(finestra.file_open);
+}
+
+// A set that could not be written is not the window's open set, and the
+// message names the database it was written to, in Italian.
+TEST_F(Insiemi, SalvataggioFallitoNonApreLInsieme)
+{
+    Esegui("INSERT INTO correlazione VALUES ('PA00', 'PASTA', 'CF01', 'PARMIGIANO', '10')");
+    struct Caso {
+        const char* cosa;
+        std::function<void()> prepara;
+        Archivio archivio;
+        fs::path bersaglio;
+    };
+    const Caso casi[] = {
+        {"archivio principale che è una cartella",
+         [&] {
+             fs::remove(cartella / "DEF_ALVO.MDB");
+             fs::create_directories(cartella / "DEF_ALVO.MDB" / "dentro");
+         },
+         Archivio::Principale, cartella / "DEF_ALVO.MDB"},
+        {"archivio di lavoro mancante", [&] { s.lavoro.reset(); }, Archivio::ProgettoAttivo, s.FileLavoro()},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.cosa);
+        finestra = {};
+        c.prepara();
+        avvisi.messaggi.clear();
+        EXPECT_EQ(Ok(ModoInsieme::Salva, TipoInsieme::Correlazione, "ROSSI", c.archivio).esito,
+                  EsitoInsieme::NonSalvato);
+        EXPECT_EQ(finestra.namefile, "");
+        EXPECT_FALSE(finestra.file_open);
+        ASSERT_FALSE(avvisi.messaggi.empty());
+        EXPECT_EQ(avvisi.messaggi.back().titolo, "Errore durante salvataggio");
+        EXPECT_NE(avvisi.messaggi.back().testo.find("ROSSI"), std::string::npos);
+        prova::ControllaMessaggio(avvisi.messaggi.back().testo, c.bersaglio);
+    }
 }
 
 TEST_F(Insiemi, SchedaPatologieEAlimentiTornanoDallArchivio)
