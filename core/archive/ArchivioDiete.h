@@ -52,6 +52,15 @@ RispostaArchivio ScegliFamiliare(Sessione& sessione, std::string_view nome, int 
 // "&Importa Dieta" of a chosen file: copied into the save folder and registered
 // with the patient's name read from it. Only a saved diet is accepted.
 RispostaArchivio ImportaDieta(Sessione& sessione, const fs::path& file);
+// The same under a name the user chose, for a file whose own name cannot be
+// a diet's name ("BIANCHI-2.SLV"): the name passes the dialogs' check.
+RispostaArchivio ImportaDieta(Sessione& sessione, const fs::path& file, std::string_view nome);
+
+// A file whose name cannot be a diet's name: why, and a name that could be.
+struct NomeImportazione {
+    std::string motivo, proposto;
+};
+std::optional<NomeImportazione> NomeDaAssegnare(const fs::path& file);
 
 // The family diet: the weekly grid of the saved diet `nome` replaces the
 // working store's pianoalimentare. False when nothing was replaced.

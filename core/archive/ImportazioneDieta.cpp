@@ -38,10 +38,10 @@ std::string NomeProposto(std::string_view nome)
     return Rifila(proposto.substr(0, fine));
 }
 
-// A file whose name cannot be a diet's name: why, and what to do.
-std::string NomeFileRifiutato(const fs::path& sorgente, const std::string& nome, const ControlloNome& controllo)
+// Why a name cannot be a diet's name.
+std::string Motivo(const std::string& nome, const ControlloNome& controllo)
 {
-    std::string testo = "Il file \"" + sorgente.filename().string() + "\" non può essere importato: ";
+    std::string testo;
     switch (controllo.difetto) {
     case DifettoNome::CarattereEstraneo:
         testo += "il nome di una dieta non può contenere \"" +
@@ -58,6 +58,14 @@ std::string NomeFileRifiutato(const fs::path& sorgente, const std::string& nome,
         break;
     case DifettoNome::Nessuno: break;
     }
+    return testo;
+}
+
+// A file whose name cannot be a diet's name: why, and what to do.
+std::string NomeFileRifiutato(const fs::path& sorgente, const std::string& nome, const ControlloNome& controllo)
+{
+    std::string testo =
+        "Il file \"" + sorgente.filename().string() + "\" non può essere importato: " + Motivo(nome, controllo);
     testo += "\nRinominare il file";
     if (const std::string proposto = NomeProposto(nome); !proposto.empty())
         testo += " (per esempio \"" + proposto + ".SLV\")";
@@ -65,6 +73,15 @@ std::string NomeFileRifiutato(const fs::path& sorgente, const std::string& nome,
 }
 
 } // namespace
+
+std::optional<NomeImportazione> NomeDaAssegnare(const fs::path& file)
+{
+    const std::string stem = file.stem().string();
+    const ControlloNome controllo = ControllaNome(stem);
+    if (controllo.difetto == DifettoNome::Nessuno)
+        return std::nullopt;
+    return NomeImportazione{Motivo(stem, controllo), NomeProposto(stem)};
+}
 
 RispostaArchivio ImportaDieta(Sessione& s, const fs::path& sorgente)
 {
@@ -77,7 +94,16 @@ RispostaArchivio ImportaDieta(Sessione& s, const fs::path& sorgente)
         s.avvisi.Mostra(NomeFileRifiutato(sorgente, stem, controllo), "Attenzione", Icona::Errore, Pulsanti::Ok);
         return {EsitoArchivio::NomeRifiutato};
     }
-    const std::string nome = NormalizzaNome(stem);
+    return ImportaDieta(s, sorgente, stem);
+}
+
+RispostaArchivio ImportaDieta(Sessione& s, const fs::path& sorgente, std::string_view nomeScelto)
+{
+    if (Maiuscolo(sorgente.extension().string()) != ".SLV")
+        return {EsitoArchivio::NonEseguito};
+    if (const auto rifiuto = NomeRifiutato(s, nomeScelto))
+        return *rifiuto;
+    const std::string nome = NormalizzaNome(nomeScelto);
     try {
         LeggiDietaSalvata(sorgente);
     } catch (const std::exception& e) {

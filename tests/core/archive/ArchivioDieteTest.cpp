@@ -477,6 +477,40 @@ TEST_F(ArchivioDiete, ImportazioneSecondoIlNomeDelFile)
     EXPECT_EQ(FileDiete(), (std::vector<std::string>{"ABCDEFGH.SLV", "PERÒ.SLV", "ROSSI.SLV", "VERDI 2.SLV"}));
 }
 
+// A file whose name cannot be a diet's comes in under a name the user
+// gives, which passes the dialogs' check; the name proposed is one that does.
+TEST_F(ArchivioDiete, ImportazioneSottoUnAltroNome)
+{
+    Riempi("BIANCHI LUCA", 2);
+    const fs::path altrove = cartella / "temp";
+    fs::create_directories(altrove);
+    const struct {
+        const char* file;
+        const char* proposto;
+    } casi[] = {{"BIANCHI-2.SLV", "BIANCHI2"}, {"A(B).SLV", "AB"}, {"rossimario.slv", "ROSSIMAR"}, {" .SLV", ""}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.file);
+        CompattaDatabase(s.FileLavoro(), altrove / c.file);
+        const auto nome = NomeDaAssegnare(altrove / c.file);
+        ASSERT_TRUE(nome);
+        EXPECT_EQ(nome->proposto, c.proposto);
+        EXPECT_FALSE(nome->motivo.empty());
+    }
+    EXPECT_FALSE(NomeDaAssegnare(altrove / "ROSSI.SLV")) << "a name that is already good";
+
+    avvisi.messaggi.clear();
+    EXPECT_EQ(ImportaDieta(s, altrove / "BIANCHI-2.SLV", "bianchi2").esito, EsitoArchivio::Eseguito);
+    EXPECT_TRUE(avvisi.messaggi.empty());
+    EXPECT_EQ(Righe(), (std::vector<Riga>{{"BIANCHI2", "BIANCHI LUCA", " "}}));
+    EXPECT_EQ(Byte(cartellaDiete / "BIANCHI2.SLV"), Byte(altrove / "BIANCHI-2.SLV"));
+    EXPECT_EQ(ApriDieta(s, "BIANCHI2", "").esito, EsitoArchivio::Eseguito);
+
+    // The chosen name obeys the same rule as a typed one.
+    EXPECT_EQ(ImportaDieta(s, altrove / "BIANCHI-2.SLV", "B-2").esito, EsitoArchivio::NomeRifiutato);
+    EXPECT_EQ(avvisi.messaggi.at(0).testo, "Caratteri estranei contenuti nel nome del pasto");
+    EXPECT_EQ(Righe().size(), 1u);
+}
+
 TEST_F(ArchivioDiete, ImportazioneDiUnFileCheNonEUnaDieta)
 {
     const fs::path altrove = cartella / "temp";
