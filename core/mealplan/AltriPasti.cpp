@@ -5,6 +5,7 @@
 #include "core/store/Database.h"
 #include "core/store/Passo.h"
 #include "core/ui/Avvisi.h"
+#include "core/ui/Formati.h"
 #include "core/ui/Testo.h"
 
 #include <SQLiteCpp/Statement.h>
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 namespace alvora {
 
@@ -284,6 +286,26 @@ bool EliminaAlimento(Sessione& s, EditorAltroPasto& e, int r)
         e.righe[i] = e.righe[i + 1];
     e.righe.back() = {};
     return true;
+}
+
+std::optional<double> QuantitaDigitata(std::string_view testo)
+{
+    constexpr double kMassimo = 32767; // the plan keeps grams in 16 bits
+    if (Rifila(testo).empty())
+        return 0.0;
+    const auto valore = LeggiNumero(testo, Punto::Decimale);
+    if (valore && std::isfinite(*valore) && *valore >= 0 && *valore <= kMassimo)
+        return *valore;
+    return std::nullopt;
+}
+
+std::optional<double> LeggiQuantita(Sessione& s, std::string_view testo)
+{
+    if (const auto valore = QuantitaDigitata(testo))
+        return valore;
+    s.avvisi.Mostra("Quantità non valida: digitare i grammi, da 0 a 32767 (decimali con la virgola).", "Attenzione",
+                    Icona::Attenzione, Pulsanti::Ok);
+    return std::nullopt;
 }
 
 TotaliAltroPasto CalcolaTotali(Sessione& s, const RigheAltroPasto& righe)

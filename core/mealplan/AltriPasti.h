@@ -1,6 +1,8 @@
 #pragma once
 #include <array>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace alvora {
@@ -75,6 +77,12 @@ enum class EsitoRiga { Accettata, Vuota, NonTrovato, Rifiutata, GiaSelezionato }
 EsitoRiga InserisciAlimento(Sessione& sessione, EditorAltroPasto& editor, int riga, const std::string& codice);
 // Removes a row after asking; the rows below move up. Returns whether it did.
 bool EliminaAlimento(Sessione& sessione, EditorAltroPasto& editor, int riga);
+
+// The grams typed in a row, kept as typed: nothing is 0. Text that is no
+// amount the plan can keep (not a number, below 0, above 32767) gives nullopt;
+// LeggiQuantita also tells the user, so that no meal silently loses a food's grams.
+std::optional<double> QuantitaDigitata(std::string_view testo);
+std::optional<double> LeggiQuantita(Sessione& sessione, std::string_view testo);
 
 struct TotaliAltroPasto {
     double protidi = 0, glucidi = 0, lipidi = 0, energia = 0, quota = 0;

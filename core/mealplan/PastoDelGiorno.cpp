@@ -9,6 +9,8 @@
 
 #include <SQLiteCpp/Statement.h>
 
+#include <algorithm>
+
 namespace alvora {
 
 namespace {
@@ -32,6 +34,16 @@ std::string Unita(const std::string& nome, double grammi)
     return nome + (nome == "n°" ? " = gr. " : " 1 = gr. ") + TestoNumero(grammi);
 }
 
+// The formatters pad numbers for a printed column; beside a box one blank will do.
+std::string UnSoloSpazio(const std::string& testo)
+{
+    std::string compatto;
+    for (char c : Rifila(testo))
+        if (c != ' ' || compatto.empty() || compatto.back() != ' ')
+            compatto += c;
+    return compatto;
+}
+
 } // namespace
 
 std::string TestoQuantitaGiorno(const MisureAlimento& alimento, double grammi, bool visualWeight)
@@ -50,6 +62,21 @@ std::string UnitaDellAlimento(const MisureAlimento& alimento, bool visualWeight)
     if (visualWeight && alimento.visualWeight && alimento.visualWeight->QtaUnitaria != 0)
         return Unita(Rifila(alimento.visualWeight->UniMisSing), alimento.visualWeight->QtaUnitaria);
     return {};
+}
+
+std::string MisuraDellaQuantita(const MisureAlimento& alimento, double grammi, bool visualWeight)
+{
+    if (grammi <= 0)
+        return UnitaDellAlimento(alimento, visualWeight);
+    const UnitaEtichetta u = UnitaAltroPasto(alimento, visualWeight);
+    if (u.u <= 0)
+        return {};
+    const EtichettaQuantita esatta = EtichettaUnita(grammi, u.u, u.singolare, u.plurale, u.passo);
+    if (!esatta.quantita && esatta.etichetta)
+        return UnSoloSpazio(*esatta.etichetta);
+    // Less than a gram still is some of the food: at least one gram is described.
+    const int g = std::max(1, static_cast<int>(ArrotondaPari(grammi)));
+    return "circa " + UnSoloSpazio(visualWeight ? GetVisualWeight(alimento, g) : GetNormalWeight(alimento.standard, g));
 }
 
 std::vector<AlimentoDelGiorno> PastoDelGiorno(Sessione& s, int giorno, int pasto)

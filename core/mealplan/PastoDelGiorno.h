@@ -28,4 +28,11 @@ std::string TestoQuantitaGiorno(const MisureAlimento& alimento, double grammi, b
 // with the Visual Weight option on, its household unit; else nothing.
 std::string UnitaDellAlimento(const MisureAlimento& alimento, bool visualWeight);
 
+// The measure beside a quantity of the other-meals editor. The grams typed
+// are what the meal holds; the household measure only describes them: an
+// amount its fractions say exactly is said so ("1/2 tazza", "n° 1 e 1/2"),
+// any other as the plan prints it, after "circa". No quantity: the unit of
+// the food; no household unit: nothing, the grams say it.
+std::string MisuraDellaQuantita(const MisureAlimento& alimento, double grammi, bool visualWeight);
+
 } // namespace alvora

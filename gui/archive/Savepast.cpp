@@ -4,7 +4,6 @@
 #include "gui/archive/CasellaNome.h"
 #include "gui/ui/CursoreAttesa.h"
 
-#include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -61,7 +60,6 @@ Savepast::Savepast(Sessione& s, const QString& titolo, StatoInsieme& finestra, Q
     elenco_->setObjectName("Elenco");
     percorso_ = new QLabel;
     percorso_->setObjectName("Percorso");
-    percorso_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     ok_ = new QPushButton(Testi(comando_.modo).ok);
     ok_->setObjectName("OK");
@@ -129,7 +127,8 @@ void Savepast::Abilita()
 
 void Savepast::MostraOrigine()
 {
-    percorso_->setText(QDir::toNativeSeparators(QString::fromStdString(s_.FileLavoro().string())));
+    // Where the list comes from, in words: the working store's path is ours, not the user's.
+    percorso_->setText("Elenco del progetto attivo (dieta in lavorazione)");
     percorso_->setVisible(corrente_ == Archivio::ProgettoAttivo);
 }
 

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -87,7 +88,31 @@ AltriPastiEditor::AltriPastiEditor(WinAlvora& principale, EditorAltroPasto edito
 
     MostraRighe();
     codice(0)->setFocus();
-    resize(1000, 600);
+}
+
+void AltriPastiEditor::showEvent(QShowEvent* evento)
+{
+    if (!adattata_) {
+        adattata_ = true;
+        AdattaAlloSchermo();
+    }
+    QDialog::showEvent(evento);
+}
+
+void AltriPastiEditor::AdattaAlloSchermo()
+{
+    const QScreen* schermo = screen();
+    if (!schermo)
+        return;
+    // Centred, and whole even on a small screen: the title bar needs its room too.
+    constexpr int kBarraTitolo = 32;
+    const QRect spazio = schermo->availableGeometry();
+    resize(QSize(1000, 600).boundedTo(spazio.size() - QSize(0, kBarraTitolo)).expandedTo(minimumSizeHint()));
+    QRect posto(QPoint(), size() + QSize(0, kBarraTitolo));
+    posto.moveCenter(spazio.center());
+    posto.moveTopLeft(QPoint(qBound(spazio.left(), posto.left(), qMax(spazio.left(), spazio.right() - posto.width())),
+                             qBound(spazio.top(), posto.top(), qMax(spazio.top(), spazio.bottom() - posto.height()))));
+    move(posto.topLeft());
 }
 
 QLayout* AltriPastiEditor::CreaStrumenti()
@@ -131,7 +156,7 @@ QWidget* AltriPastiEditor::CreaRighe()
     auto* g = new QGridLayout(riquadro);
     g->setHorizontalSpacing(6);
     g->setVerticalSpacing(4);
-    const char* intestazioni[] = {"Codice", "Alimento", "Quantità (gr.)", "Misura"};
+    const char* intestazioni[] = {"Codice", "Alimento", "Quantità (gr.)", "Misura casalinga"};
     for (int c = 0; c < 4; ++c)
         g->addWidget(new QLabel(QString::fromUtf8(intestazioni[c])), 0, c);
     for (int r = 0; r < kRigheAltroPasto; ++r) {
@@ -141,17 +166,15 @@ QWidget* AltriPastiEditor::CreaRighe()
         riga.codice->setMaxLength(4);
         riga.codice->setValidator(new Maiuscole(riga.codice));
         riga.codice->setFixedWidth(64);
-        riga.descrizione = new QLabel;
+        riga.descrizione = new EtichettaElisa;
         riga.descrizione->setObjectName(QString("Descrizione_%1").arg(r));
         riga.descrizione->setFrameShape(QFrame::StyledPanel);
-        riga.descrizione->setMinimumWidth(250);
         riga.quantita = new QLineEdit;
         riga.quantita->setObjectName(QString("Quantita_%1").arg(r));
         riga.quantita->setAlignment(Qt::AlignRight);
         riga.quantita->setFixedWidth(80);
-        riga.unita = new QLabel;
+        riga.unita = new EtichettaElisa;
         riga.unita->setObjectName(QString("Unita_%1").arg(r));
-        riga.unita->setMinimumWidth(150);
         for (QWidget* w : {static_cast<QWidget*>(riga.codice), static_cast<QWidget*>(riga.quantita)}) {
             w->setProperty("riga", r);
             w->installEventFilter(this);
@@ -162,8 +185,8 @@ QWidget* AltriPastiEditor::CreaRighe()
         g->addWidget(riga.quantita, r + 1, 2);
         g->addWidget(riga.unita, r + 1, 3);
     }
-    g->setColumnStretch(1, 3);
-    g->setColumnStretch(3, 2);
+    g->setColumnStretch(1, 5);
+    g->setColumnStretch(3, 3);
     // Across a row, then down: code, quantity, next code.
     for (int r = 0; r < kRigheAltroPasto; ++r) {
         setTabOrder(codice(r), quantita(r));
@@ -200,18 +223,26 @@ QLayout* AltriPastiEditor::CreaComandi()
     conferma->setObjectName("Conferma");
     auto* elimina = new QPushButton("Elimina Alimento");
     elimina->setObjectName("EliminaAlimento");
+    auto* integratori = new QPushButton("Integratori");
+    integratori->setObjectName("Integratori");
+    integratori->setToolTip("Compone gli integratori della settimana");
+    // The supplements' own editor does not open itself again.
+    integratori->setVisible(e_.pasto != Integratori);
     auto* chiudi = new QPushButton("Chiudi");
     chiudi->setObjectName("Chiudi");
     chiudi->setToolTip("Torna al piano alimentare");
-    for (QPushButton* p : {conferma, elimina, chiudi})
+    for (QPushButton* p : {conferma, elimina, integratori, chiudi})
         p->setAutoDefault(false);
     connect(conferma, &QPushButton::clicked, this, &AltriPastiEditor::Conferma);
     connect(elimina, &QPushButton::clicked, this, &AltriPastiEditor::EliminaAlimentoCorrente);
+    connect(integratori, &QPushButton::clicked, this, &AltriPastiEditor::ApriIntegratori);
     connect(chiudi, &QPushButton::clicked, this, &AltriPastiEditor::reject);
     auto* riga = new QHBoxLayout;
     riga->addWidget(conferma);
     riga->addWidget(elimina);
     riga->addStretch(1);
+    riga->addWidget(integratori);
+    riga->addSpacing(16);
     riga->addWidget(chiudi);
     return riga;
 }
@@ -228,27 +259,23 @@ void AltriPastiEditor::MostraRiga(int r)
     const RigaAltroPasto& riga = e_.righe[static_cast<size_t>(r)];
     Riga& w = righe_[static_cast<size_t>(r)];
     w.codice->setText(QString::fromStdString(riga.codice));
-    w.descrizione->setText(QString::fromStdString(riga.descrizione));
-    w.descrizione->setToolTip(w.descrizione->text());
+    w.descrizione->ImpostaTesto(QString::fromStdString(riga.descrizione));
     rientro_ = true;
     w.quantita->setText(riga.codice.empty() ? QString() : QString::fromStdString(TestoNumero(riga.quantita)));
     rientro_ = false;
-    w.unita->clear();
-    if (riga.codice.empty() || !s_.riferimento)
-        return;
-    const bool visualWeight = s_.stato.VisualWeight == 'S';
-    Passo("misure", [&] {
-        const auto misure = LeggiMisureAlimento(*s_.riferimento, riga.codice);
-        if (!misure)
-            return;
-        // The unit of the food until a quantity says how many.
-        QString testo = QString::fromStdString(UnitaDellAlimento(*misure, visualWeight));
-        const UnitaEtichetta u = UnitaAltroPasto(*misure, visualWeight);
-        const EtichettaQuantita e = EtichettaUnita(riga.quantita, u.u, u.singolare, u.plurale, u.passo);
-        if (riga.quantita != 0 && e.etichetta)
-            testo = QString::fromStdString(*e.etichetta);
-        w.unita->setText(testo);
-    });
+    MostraMisura(r);
+}
+
+void AltriPastiEditor::MostraMisura(int r)
+{
+    const RigaAltroPasto& riga = e_.righe[static_cast<size_t>(r)];
+    QString testo;
+    if (!riga.codice.empty() && s_.riferimento)
+        Passo("misure", [&] {
+            if (const auto misure = LeggiMisureAlimento(*s_.riferimento, riga.codice))
+                testo = QString::fromStdString(MisuraDellaQuantita(*misure, riga.quantita, s_.stato.VisualWeight == 'S'));
+        });
+    righe_[static_cast<size_t>(r)].unita->ImpostaTesto(testo);
 }
 
 void AltriPastiEditor::MostraTotali()
@@ -290,47 +317,41 @@ void AltriPastiEditor::ConfermaCodice(int r)
 
 void AltriPastiEditor::QuantitaCambiata(int r)
 {
-    // The label update rewrote the box itself: its amount is already in the row.
+    // The row itself is being shown: its amount is already in the row.
     if (rientro_)
         return;
-    const auto valore = LeggiNumero(quantita(r)->text().toStdString(), Punto::Decimale);
-    e_.righe[static_cast<size_t>(r)].quantita = valore && *valore > 0 ? *valore : 0;
-    MostraTotali();
+    // Totals and measure follow every key; a text that is no amount yet
+    // leaves the grams as they were until the box is confirmed.
+    if (const auto valore = QuantitaDigitata(quantita(r)->text().toStdString())) {
+        e_.righe[static_cast<size_t>(r)].quantita = *valore;
+        MostraMisura(r);
+        MostraTotali();
+    }
 }
 
-void AltriPastiEditor::ConfermaQuantita(int r)
+bool AltriPastiEditor::ConfermaQuantita(int r)
 {
-    RigaAltroPasto& riga = e_.righe[static_cast<size_t>(r)];
-    if (riga.codice.empty() || !s_.riferimento)
-        return;
-    // The label and the snapping follow the amount once it is typed, not at every key.
-    const bool visualWeight = s_.stato.VisualWeight == 'S';
-    Passo("misure", [&] {
-        const auto misure = LeggiMisureAlimento(*s_.riferimento, riga.codice);
-        if (!misure)
-            return;
-        const UnitaEtichetta u = UnitaAltroPasto(*misure, visualWeight);
-        const EtichettaQuantita e = EtichettaUnita(riga.quantita, u.u, u.singolare, u.plurale, u.passo);
-        if (e.quantita) {
-            riga.quantita = *e.quantita;
-            rientro_ = true;
-            quantita(r)->setText(QString::fromStdString(TestoNumero(*e.quantita)));
-            rientro_ = false;
-        }
-        if (!e.etichetta)
-            return;
-        const std::string testo = riga.quantita == 0 ? UnitaDellAlimento(*misure, visualWeight) : *e.etichetta;
-        unita(r)->setText(QString::fromStdString(testo));
-    });
+    const auto valore = LeggiQuantita(s_, quantita(r)->text().toStdString());
+    if (!valore) {
+        quantita(r)->setFocus(Qt::OtherFocusReason);
+        quantita(r)->selectAll();
+        return false;
+    }
+    e_.righe[static_cast<size_t>(r)].quantita = *valore;
+    MostraMisura(r);
     MostraTotali();
+    return true;
 }
 
 bool AltriPastiEditor::ConfermaInSospeso()
 {
-    for (int r = 0; r < kRigheAltroPasto; ++r)
+    for (int r = 0; r < kRigheAltroPasto; ++r) {
         if (codice(r)->text().trimmed() != QString::fromStdString(e_.righe[static_cast<size_t>(r)].codice) &&
             !InserisciNellaRiga(r, codice(r)->text()))
             return false;
+        if (!ConfermaQuantita(r))
+            return false;
+    }
     return true;
 }
 
@@ -345,8 +366,12 @@ bool AltriPastiEditor::eventFilter(QObject* oggetto, QEvent* evento)
         riga_ = r;
     if (evento->type() == QEvent::FocusOut && UscitaDalCampo(static_cast<QFocusEvent*>(evento)->reason()))
         QTimer::singleShot(0, this, [this, r, campoCodice] {
-            if (isVisible())
-                campoCodice ? ConfermaCodice(r) : ConfermaQuantita(r);
+            if (!isVisible())
+                return;
+            if (campoCodice)
+                ConfermaCodice(r);
+            else if (!quantita(r)->hasFocus()) // a refusal already took the focus back
+                ConfermaQuantita(r);
         });
     if (Invio(evento)) {
         if (campoCodice) {
@@ -356,8 +381,7 @@ bool AltriPastiEditor::eventFilter(QObject* oggetto, QEvent* evento)
                 quantita(r)->setFocus(Qt::OtherFocusReason);
                 quantita(r)->selectAll();
             }
-        } else {
-            ConfermaQuantita(r);
+        } else if (ConfermaQuantita(r)) {
             codice((r + 1) % kRigheAltroPasto)->setFocus(Qt::OtherFocusReason);
         }
         return true;

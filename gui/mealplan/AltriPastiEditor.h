@@ -1,6 +1,7 @@
 #pragma once
 #include "core/archive/InsiemiNominati.h"
 #include "core/mealplan/AltriPasti.h"
+#include "gui/ui/EtichettaElisa.h"
 
 #include <QDialog>
 
@@ -20,14 +21,16 @@ struct Sessione;
 class WinAlvora;
 
 // "ALTRI PASTI": the editor of one of the smaller meals (breakfast, second
-// breakfast, snack, beverages and other foods). Eight rows of code,
-// description, quantity and household unit, the foods the meal offers, the
-// totals of the meal and its share of the day; "Conferma" asks on which
-// weekdays the meal goes. It edits an EditorAltroPasto through the core.
+// breakfast, snack, beverages and other foods, supplements). Eight rows of
+// code, description, quantity in grams and household measure, the foods the
+// meal offers, the totals of the meal and its share of the day; "Conferma"
+// asks on which weekdays the meal goes. It edits an EditorAltroPasto through
+// the core. The grams typed are the meal's; the measure only describes them.
 //
-// AltriPastiEditor.cpp  frame, rows, totals, commands, closing
-// AltriPastiElenco.cpp  the foods the meal offers ("Inizio elenco da::")
-// AltriPastiGiorni.cpp  "Conferma" and the weekday panel
+// AltriPastiEditor.cpp      frame, rows, totals, commands, closing
+// AltriPastiElenco.cpp      the foods the meal offers ("Inizio elenco da::")
+// AltriPastiGiorni.cpp      "Conferma" and the weekday panel
+// AltriPastiIntegratori.cpp the supplements, opened from any other meal
 class AltriPastiEditor : public QDialog {
     Q_OBJECT
 
@@ -39,8 +42,8 @@ public:
     const EditorAltroPasto& editor() const { return e_; }
     QLineEdit* codice(int riga) const { return righe_[static_cast<size_t>(riga)].codice; }
     QLineEdit* quantita(int riga) const { return righe_[static_cast<size_t>(riga)].quantita; }
-    QLabel* descrizione(int riga) const { return righe_[static_cast<size_t>(riga)].descrizione; }
-    QLabel* unita(int riga) const { return righe_[static_cast<size_t>(riga)].unita; }
+    EtichettaElisa* descrizione(int riga) const { return righe_[static_cast<size_t>(riga)].descrizione; }
+    EtichettaElisa* unita(int riga) const { return righe_[static_cast<size_t>(riga)].unita; }
     QTreeWidget* elencoAlimenti() const { return elenco_; }
     QGroupBox* pannelloGiorni() const { return giorni_; }
     QCheckBox* casella(int giorno) const { return caselle_[static_cast<size_t>(giorno)]; }
@@ -53,6 +56,9 @@ public:
     void EliminaAlimentoCorrente();
     void Nuovo();
     void Aiuto();
+    // The supplements of the week over this window: the day selection when
+    // they already hold foods, then their own editor.
+    void ApriIntegratori();
     // The named sets of this meal: "Apri", "Salva" (in place when one is open), "Elimina".
     void Apri();
     void Salva();
@@ -68,13 +74,14 @@ public slots:
 
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
 
 private:
     struct Riga {
         QLineEdit* codice = nullptr;
-        QLabel* descrizione = nullptr;
+        EtichettaElisa* descrizione = nullptr;
         QLineEdit* quantita = nullptr;
-        QLabel* unita = nullptr;
+        EtichettaElisa* unita = nullptr;
     };
 
     // AltriPastiEditor.cpp
@@ -86,9 +93,11 @@ private:
     void MostraRiga(int riga);
     void MostraTotali();
     void ConfermaCodice(int riga);
+    void MostraMisura(int riga);
     void QuantitaCambiata(int riga);
-    void ConfermaQuantita(int riga);
+    bool ConfermaQuantita(int riga);
     bool ConfermaInSospeso();
+    void AdattaAlloSchermo();
 
     // AltriPastiElenco.cpp
     QWidget* CreaElenco();
@@ -107,7 +116,8 @@ private:
     std::array<Riga, kRigheAltroPasto> righe_{};
     std::array<QLabel*, 5> totali_{};
     int riga_ = 0;
-    bool rientro_ = false; // the quantity box is being rewritten by the label update
+    bool rientro_ = false;   // the quantity box is being written from the row
+    bool adattata_ = false;  // sized to its screen at the first showing
 
     QStackedWidget* lato_ = nullptr;
     QTreeWidget* elenco_ = nullptr;

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -43,6 +44,29 @@ private:
     std::function<void()> azione_;
 };
 
+// A tree view asks its rows' height without telling the column's width, so
+// wrapped text would keep one line: the delegate gives the width itself.
+class ACapo : public QStyledItemDelegate {
+public:
+    explicit ACapo(QTreeWidget* elenco) : QStyledItemDelegate(elenco), elenco_(elenco)
+    {
+        elenco->setItemDelegate(this);
+        elenco->setWordWrap(true);
+        // The heights follow the width of the columns.
+        connect(elenco->header(), &QHeaderView::sectionResized, elenco, [elenco] { elenco->doItemsLayout(); });
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& opzione, const QModelIndex& indice) const override
+    {
+        QStyleOptionViewItem larga = opzione;
+        larga.rect = QRect(0, 0, elenco_->header()->sectionSize(indice.column()), 1);
+        return QStyledItemDelegate::sizeHint(larga, indice);
+    }
+
+private:
+    QTreeWidget* elenco_;
+};
+
 } // namespace
 
 QWidget* AltriPastiEditor::CreaElenco()
@@ -69,7 +93,8 @@ QWidget* AltriPastiEditor::CreaElenco()
     elenco_->setObjectName("ElencoAlimenti");
     elenco_->setHeaderLabels({"Codice Alimento", "Descrizione Alimento"});
     elenco_->setRootIsDecorated(false);
-    elenco_->setUniformRowHeights(true);
+    // A long name goes on a second line rather than being cut.
+    new ACapo(elenco_);
     elenco_->setAllColumnsShowFocus(true);
     elenco_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     elenco_->header()->setSectionResizeMode(1, QHeaderView::Stretch);

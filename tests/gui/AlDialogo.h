@@ -1,20 +1,21 @@
 #pragma once
-// The named-set dialog of a window's command, answered once it is up.
-#include "gui/archive/Savepast.h"
-
 #include <QApplication>
 #include <QTimer>
+#include <QtGlobal>
 
 #include <functional>
 
 namespace alvora::prova {
 
-inline void AlDialogo(std::function<void(Savepast*)> azione)
+// Acts on the next modal dialog of type D once it is up: the command that
+// opens it runs its own event loop until the dialog closes.
+template <class D>
+void AlDialogo(std::function<void(D*)> azione)
 {
     QTimer::singleShot(0, [azione] {
-        auto* d = qobject_cast<Savepast*>(QApplication::activeModalWidget());
+        auto* d = qobject_cast<D*>(QApplication::activeModalWidget());
         if (!d)
-            qFatal("Savepast non aperto");
+            qFatal("dialogo %s non aperto", D::staticMetaObject.className());
         azione(d);
     });
 }

@@ -1,27 +1,35 @@
 // The other meals from the weekly plan: the editor with its rows, units,
-// totals and foods list, the weekday panel, the breakfast rule, the day
-// selection window, and the quantity dialog of the plan viewer.
+// totals and foods list, the weekday panel, the breakfast rule, the
+// supplements, the day selection window, and the quantity dialog of the plan
+// viewer; on a small screen, 1024 x 576.
+#include "AlDialogo.h"
 #include "AmbienteWinAlvora.h"
+#include "Fotografa.h"
 #include "core/mealplan/AltriPasti.h"
 #include "core/mealplan/PastoDelGiorno.h"
 #include "core/output/MisureCasalinghe.h"
 #include "core/ui/Formati.h"
+#include "gui/archive/Savepast.h"
 #include "gui/mealplan/AltriPastiEditor.h"
 #include "gui/mealplan/PianoAlimentare.h"
 #include "gui/mealplan/SelDay2.h"
 #include "gui/output/ModQta.h"
+#include "gui/ui/EtichettaElisa.h"
 #include "support/Interroga.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -78,9 +86,10 @@ struct Ambiente2 {
     }
     AltriPastiEditor* Editor() const { return a.finestra.findChild<AltriPastiEditor*>(); }
     // An editor on its own, as the plan window opens it.
-    std::unique_ptr<AltriPastiEditor> Apri(int pasto)
+    std::unique_ptr<AltriPastiEditor> Apri(int pasto) { return Apri(ApriAltroPasto(a.sessione, pasto)); }
+    std::unique_ptr<AltriPastiEditor> Apri(EditorAltroPasto editor)
     {
-        auto e = std::make_unique<AltriPastiEditor>(a.finestra, ApriAltroPasto(a.sessione, pasto), &a.finestra);
+        auto e = std::make_unique<AltriPastiEditor>(a.finestra, std::move(editor), &a.finestra);
         Attiva(e.get());
         return e;
     }
@@ -119,6 +128,25 @@ void Clic(QWidget* finestra, const char* pulsante)
     QTest::mouseClick(p, Qt::LeftButton);
 }
 
+// What a row holds and shows: the quantity box, the grams kept, the measure.
+QString Riga(const AltriPastiEditor* e, int riga)
+{
+    return e->quantita(riga)->text() + " | " + QString::number(e->editor().righe[static_cast<size_t>(riga)].quantita) +
+           " | " + e->unita(riga)->text();
+}
+
+// Whether a label shows its whole text, or the text ends in "…" and the tooltip gives it whole.
+bool SenzaTagli(const QLabel* etichetta)
+{
+    const int spazio = etichetta->contentsRect().width();
+    if (etichetta->fontMetrics().horizontalAdvance(etichetta->text()) <= spazio)
+        return true;
+    const auto* elisa = qobject_cast<const EtichettaElisa*>(etichetta);
+    return elisa && elisa->testoVisibile().endsWith(QChar(0x2026)) &&
+           elisa->fontMetrics().horizontalAdvance(elisa->testoVisibile()) <= spazio &&
+           elisa->toolTip() == elisa->text();
+}
+
 // Grams of a food that give this share of a 2000 kcal day.
 QString GrammiPerQuota(const Alimento& a, double quota)
 {
@@ -141,6 +169,11 @@ private slots:
     void modQtaTasti();
     void modQtaValore_data();
     void modQtaValore();
+    void quantitaInGrammi_data();
+    void quantitaInGrammi();
+    void quantitaNonValida();
+    void nomiLunghiSulloSchermoPiccolo();
+    void integratoriDallEditor();
 };
 
 void AltriPastiTest::nuovaDietaColazioneDellaSettimana()
@@ -223,12 +256,12 @@ void AltriPastiTest::righeUnitaETotali()
     QCOMPARE(e->unita(0)->text(), QString::fromStdString("n° = gr. " + TestoNumero(frutto.grammiXUm)));
     QVERIFY(e->quantita(0)->hasFocus());
 
-    // One gram more than a piece cannot be said: it snaps to one piece.
+    // One gram more than a piece stays in the meal; the measure only says about how much.
     Quantita(e.get(), 0, QString::number(frutto.grammiXUm + 1));
-    QCOMPARE(e->quantita(0)->text(), QString::fromStdString(TestoNumero(frutto.grammiXUm)));
-    QCOMPARE(e->unita(0)->text(), QString("n° 1"));
+    QCOMPARE(e->quantita(0)->text(), QString::number(frutto.grammiXUm + 1));
+    QCOMPARE(e->unita(0)->text(), QString::fromUtf8("circa n° 2"));
     QVERIFY2(e->codice(1)->hasFocus(), "Enter in a quantity goes to the next row's code");
-    // A piece and a half is allowed.
+    // A piece and a half is said exactly.
     Quantita(e.get(), 0, QString::number(frutto.grammiXUm * 1.5));
     QCOMPARE(e->unita(0)->text(), QString("n° 1 e 1/2"));
 
@@ -514,5 +547,232 @@ void AltriPastiTest::modQtaValore()
     QCOMPARE(finestra.quantita().value_or(-1), valore);
 }
 
-QTEST_MAIN(AltriPastiTest)
+void AltriPastiTest::quantitaInGrammi_data()
+{
+    QTest::addColumn<QString>("codice");
+    QTest::addColumn<bool>("visualWeight");
+    QTest::addColumn<QString>("scritto");
+    QTest::addColumn<double>("grammi");
+    QTest::addColumn<QString>("misura");
+    // Milk: a cup of 246 g, by quarters. An apple: 182 g a piece, by halves.
+    QTest::newRow("latte, Visual Weight") << "LT01" << true << "200" << 200.0 << "circa 1 tazza";
+    QTest::newRow("latte, grammi") << "LT01" << false << "200" << 200.0 << "";
+    QTest::newRow("mezza tazza") << "LT01" << true << "123" << 123.0 << "1/2 tazza";
+    QTest::newRow("decimali") << "LT01" << true << "12,5" << 12.5 << QString::fromUtf8("circa ½ tazza");
+    QTest::newRow("mela e un grammo, Visual Weight") << "FF01" << true << "183" << 183.0 << QString::fromUtf8("circa n° 2");
+    QTest::newRow("mela e un grammo, grammi") << "FF01" << false << "183" << 183.0 << QString::fromUtf8("circa n° 2");
+    QTest::newRow("mela e mezza") << "FF01" << false << "273" << 273.0 << QString::fromUtf8("n° 1 e 1/2");
+}
+
+// The grams typed stay the meal's along every road: typing (Enter and Tab),
+// the weekday tables, the day opened again, a named set saved and opened.
+void AltriPastiTest::quantitaInGrammi()
+{
+    QFETCH(QString, codice);
+    QFETCH(bool, visualWeight);
+    QFETCH(QString, scritto);
+    QFETCH(double, grammi);
+    QFETCH(QString, misura);
+    Ambiente2 t;
+    Sessione& s = t.a.sessione;
+    s.stato.VisualWeight = visualWeight ? 'S' : 'N';
+    const QString atteso = scritto + " | " + QString::number(grammi) + " | " + misura;
+
+    auto e = t.Apri(SecondaColazioneAP);
+    Codice(e.get(), 0, codice);
+    Quantita(e.get(), 0, scritto);
+    QCOMPARE(Riga(e.get(), 0), atteso);
+    // Leaving the box with Tab confirms it as well.
+    e->quantita(0)->setFocus();
+    e->quantita(0)->selectAll();
+    QTest::keyClicks(e->quantita(0), scritto);
+    QTest::keyClick(e->quantita(0), Qt::Key_Tab);
+    QTRY_VERIFY(e->codice(1)->hasFocus());
+    QCoreApplication::processEvents();
+    QCOMPARE(Riga(e.get(), 0), atteso);
+
+    Clic(e.get(), "Conferma");
+    e->casella(0)->click();
+    Clic(e.get(), "OKGiorni");
+    QCOMPARE(Colonna(*s.lavoro, "SELECT printf('%g', quantita) FROM luned2cl"),
+             std::vector<std::string>{QString::number(grammi).toStdString()});
+
+    // Monday opened again, as the day selection does.
+    EditorAltroPasto lunedi = ApriAltroPasto(s, SecondaColazioneAP);
+    CaricaGiornoNellEditor(s, lunedi, 0);
+    e = t.Apri(std::move(lunedi));
+    QCOMPARE(Riga(e.get(), 0), atteso);
+
+    // A named set keeps the grams too.
+    AlDialogo<Savepast>([](Savepast* d) {
+        QTest::keyClicks(d->nome(), "GRAMMI");
+        QTest::mouseClick(d->ok(), Qt::LeftButton);
+        QTest::mouseClick(d->findChild<QPushButton*>("Uscita"), Qt::LeftButton);
+    });
+    Clic(e.get(), "Salva");
+    Clic(e.get(), "Nuovo");
+    QCOMPARE(e->quantita(0)->text(), QString());
+    AlDialogo<Savepast>([](Savepast* d) {
+        d->elenco()->setCurrentRow(0);
+        QTest::mouseClick(d->ok(), Qt::LeftButton);
+    });
+    Clic(e.get(), "Apri");
+    QCOMPARE(e->codice(0)->text(), codice);
+    QCOMPARE(Riga(e.get(), 0), atteso);
+}
+
+// A quantity that is no amount of grams is refused with a message, never kept as 0.
+void AltriPastiTest::quantitaNonValida()
+{
+    Ambiente2 t;
+    auto e = t.Apri(SecondaColazioneAP);
+    Codice(e.get(), 0, "LT01");
+    Quantita(e.get(), 0, "2OO"); // letters O for zeros
+    QCOMPARE(t.a.avvisi.messaggi.size(), size_t(1));
+    QCOMPARE(t.a.avvisi.messaggi[0].testo,
+             std::string("Quantità non valida: digitare i grammi, da 0 a 32767 (decimali con la virgola)."));
+    QCOMPARE(t.a.avvisi.messaggi[0].titolo, std::string("Attenzione"));
+    QVERIFY(e->quantita(0)->hasFocus());
+    QCOMPARE(e->quantita(0)->text(), QString("2OO"));
+
+    // "Conferma" does not take the meal with that box.
+    Clic(e.get(), "Conferma");
+    QCOMPARE(t.a.avvisi.messaggi.size(), size_t(2));
+    QVERIFY(!e->pannelloGiorni()->isVisible());
+    QVERIFY(e->quantita(0)->hasFocus());
+
+    Quantita(e.get(), 0, "200");
+    QCOMPARE(t.a.avvisi.messaggi.size(), size_t(2));
+    Clic(e.get(), "Conferma");
+    QVERIFY(e->pannelloGiorni()->isVisible());
+    e->casella(2)->click();
+    Clic(e.get(), "OKGiorni");
+    QCOMPARE(Colonna(*t.a.sessione.lavoro, "SELECT printf('%g', quantita) FROM merco2cl"), std::vector<std::string>{"200"});
+}
+
+// On a 1024 x 576 screen the window fits, and the longest names of the meal
+// are either whole or end in "…" with the whole name in the tooltip.
+void AltriPastiTest::nomiLunghiSulloSchermoPiccolo()
+{
+    Ambiente2 t;
+    Sessione& s = t.a.sessione;
+    s.stato.VisualWeight = 'S';
+    auto e = t.Apri(SecondaColazioneAP);
+    const QRect schermo = e->screen()->availableGeometry();
+    QCOMPARE(schermo.size(), QSize(1024, 576));
+    QVERIFY2(schermo.contains(e->frameGeometry()), "the window fits the screen");
+
+    auto alimenti = AlimentiDelPasto(s, SecondaColazioneAP);
+    std::stable_sort(alimenti.begin(), alimenti.end(),
+                     [](const auto& a, const auto& b) { return a.second.size() > b.second.size(); });
+    for (int r = 0; r < 4; ++r) {
+        Codice(e.get(), r, QString::fromStdString(alimenti[static_cast<size_t>(r)].first));
+        Quantita(e.get(), r, "1234,5");
+    }
+    QCoreApplication::processEvents();
+    for (int r = 0; r < 4; ++r) {
+        QCOMPARE(e->descrizione(r)->text(), QString::fromStdString(alimenti[static_cast<size_t>(r)].second));
+        QVERIFY2(SenzaTagli(e->descrizione(r)), qPrintable(e->descrizione(r)->text()));
+        QVERIFY2(SenzaTagli(e->unita(r)), qPrintable(e->unita(r)->text()));
+        QVERIFY2(e->descrizione(r)->width() >= e->descrizione(r)->fontMetrics().averageCharWidth() * 20,
+                 "room for the start of a name");
+    }
+    for (const char* nome : {"TotProtidi", "TotGlucidi", "TotLipidi", "TotCalorie", "TotQuota"})
+        QVERIFY2(SenzaTagli(e->findChild<QLabel*>(nome)), nome);
+
+    Fotografa(e.get(), "altripasti-nomi-lunghi");
+
+    // The foods list: the code column fits, a long description takes a second line.
+    QTreeWidget* elenco = e->elencoAlimenti();
+    const QFontMetrics fm = elenco->fontMetrics();
+    const int riga = fm.lineSpacing();
+    // The text of an item keeps a margin on each side, as the style draws it.
+    const int margine = elenco->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, elenco) + 1;
+    for (int i = 0; i < elenco->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* voce = elenco->topLevelItem(i);
+        QVERIFY(fm.horizontalAdvance(voce->text(0)) < elenco->header()->sectionSize(0));
+        const int spazio = elenco->header()->sectionSize(1) - 2 * margine;
+        const int righe = fm.boundingRect(QRect(0, 0, spazio, 10 * riga), Qt::TextWordWrap, voce->text(1)).height() / riga;
+        elenco->scrollToItem(voce);
+        QVERIFY2(elenco->visualItemRect(voce).height() >= righe * riga, qPrintable(voce->text(1)));
+        QCOMPARE(voce->toolTip(1), voce->text(1));
+    }
+}
+
+// The supplements are composed from the other-meals window like the other
+// meals: their own editor, then the day selection once they hold foods.
+void AltriPastiTest::integratoriDallEditor()
+{
+    Ambiente2 t;
+    Sessione& s = t.a.sessione;
+    auto e = t.Apri(alvora::Colazione);
+    auto* pulsante = e->findChild<QPushButton*>("Integratori");
+    QVERIFY(pulsante && pulsante->isEnabled());
+    QCOMPARE(pulsante->text(), QString("Integratori"));
+
+    const auto integratore = [&] {
+        for (auto* w : e->findChildren<AltriPastiEditor*>())
+            if (w->isVisible())
+                return w;
+        return static_cast<AltriPastiEditor*>(nullptr);
+    };
+    QTest::mouseClick(pulsante, Qt::LeftButton);
+    QTRY_VERIFY(integratore());
+    AltriPastiEditor* i = integratore();
+    Ambiente2::Attiva(i);
+    QCOMPARE(i->findChild<QLabel*>("Titolo")->text(), QString("INTEGRATORI"));
+    QCOMPARE(i->windowTitle(), QString("ALTRI PASTI - Nuova"));
+    QVERIFY(!i->findChild<QPushButton*>("Integratori")->isVisible());
+    QCOMPARE(i->elencoAlimenti()->topLevelItemCount(), int(AlimentiDelPasto(s, Integratori).size()));
+    Codice(i, 0, "IN02");
+    Quantita(i, 0, "10");
+    QVERIFY(!i->findChild<QLabel*>("TotQuota")->text().isEmpty());
+    Fotografa(i, "altripasti-integratori");
+    Clic(i, "Conferma");
+    QVERIFY(t.a.avvisi.messaggi.empty());
+    i->casella(0)->click();
+    i->casella(4)->click();
+    Clic(i, "OKGiorni");
+    Clic(i, "Chiudi");
+    QTRY_VERIFY(!integratore());
+    for (const char* tabella : {"lunedint", "venerint"})
+        QCOMPARE(Colonna(*s.lavoro, std::string("SELECT codicealimento || ' ' || printf('%g', quantita) FROM ") + tabella),
+                 std::vector<std::string>{"IN02 10"});
+    QCOMPARE(s.altriPasti.liste[Integratori][4][0].codice, std::string("IN02"));
+    QCOMPARE(s.altriPasti.liste[Integratori][4][0].grammi, 10.0);
+    QVERIFY(e->isVisible());
+
+    // Now they hold foods: the day selection shows them, "Modifica" opens Friday's.
+    Ambiente2::Attiva(e.get());
+    QTest::mouseClick(pulsante, Qt::LeftButton);
+    QTRY_VERIFY(e->findChild<SelDay2*>());
+    auto* scelta = e->findChild<SelDay2*>();
+    QCOMPARE(scelta->findChild<QLabel*>("Titolo")->text(), QString("INTEGRATORI"));
+    scelta->MostraGiorno(4);
+    QCOMPARE(scelta->elenco()->rowCount(), 1);
+    Clic(scelta, "Modifica");
+    QTRY_VERIFY(integratore());
+    QCOMPARE(integratore()->codice(0)->text(), QString("IN02"));
+    QCOMPARE(integratore()->quantita(0)->text(), QString("10"));
+}
+
+// The screen is fixed when the application starts: these tests run on a
+// small one, 1024 x 576, unless another platform was asked for.
+int main(int argc, char** argv)
+{
+    QTemporaryDir cartella;
+    const QString descrizione = cartella.filePath("schermo.json");
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen") {
+        QFile file(descrizione);
+        if (!file.open(QIODevice::WriteOnly))
+            qFatal("schermo.json non scritto");
+        file.write(R"({"screens":[{"name":"s","x":0,"y":0,"width":1024,"height":576,)"
+                   R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})");
+        file.close();
+        qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + descrizione).toLocal8Bit());
+    }
+    QApplication applicazione(argc, argv);
+    AltriPastiTest prove;
+    return QTest::qExec(&prove, argc, argv);
+}
 #include "AltriPastiTest.moc"

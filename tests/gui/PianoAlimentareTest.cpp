@@ -2,6 +2,7 @@
 // menu, the food settings, the food search, the keys, and the grid kept in
 // the working store across openings.
 #include "AlDialogo.h"
+#include "gui/archive/Savepast.h"
 #include "AmbienteWinAlvora.h"
 #include "core/archive/ArchivioDiete.h"
 #include "core/mealplan/Griglia.h"
@@ -697,7 +698,7 @@ void PianoAlimentareTest::insiemiDelPianoAlimentare()
     const auto comando = [&](const char* nome) { return p.piano->findChild<QAction*>(nome); };
     // A command whose dialog takes the name typed, then "OK" and "Uscita".
     const auto conNome = [&](const char* voce, const QString& titolo) {
-        AlDialogo([titolo](Savepast* d) {
+        AlDialogo<Savepast>([titolo](Savepast* d) {
             QCOMPARE(d->windowTitle(), titolo);
             QTest::keyClicks(d->nome(), "sett");
             QTest::mouseClick(d->ok(), Qt::LeftButton);
@@ -730,7 +731,7 @@ void PianoAlimentareTest::insiemiDelPianoAlimentare()
     p.Scrivi(0, "NO");
     p.Scrivi(1, "SI");
     s.stato.PastiAbilitati = StatoDieta::TuttiIPastiAbilitati();
-    AlDialogo([](Savepast* d) {
+    AlDialogo<Savepast>([](Savepast* d) {
         QCOMPARE(d->windowTitle(), QString("Apri piano alimentare"));
         QCOMPARE(d->elenco()->count(), 1);
         QCOMPARE(d->elenco()->item(0)->text(), QString("SETT"));

@@ -204,7 +204,7 @@ private slots:
         d.show();
         QVERIFY(Voci(d.elenco()).isEmpty());
         QVERIFY(d.percorso()->isVisible());
-        QVERIFY(d.percorso()->text().endsWith("PAZIENTE.MDB"));
+        QCOMPARE(d.percorso()->text(), QString("Elenco del progetto attivo (dieta in lavorazione)"));
 
         Digita(d, "X");
         QTest::mouseClick(d.archivio(), Qt::LeftButton);
@@ -257,7 +257,7 @@ private slots:
         CorrelazioneAlimenti f(a.s);
         f.show();
         // "&Salva" with nothing open asks for a name.
-        AlDialogo([](Savepast* d) {
+        AlDialogo<Savepast>([](Savepast* d) {
             QCOMPARE(d->windowTitle(), QString("Salva correlazioni alimenti"));
             Digita(*d, "MENU");
             QTest::mouseClick(d->ok(), Qt::LeftButton);
@@ -272,7 +272,7 @@ private slots:
         QCOMPARE(a.Righe("MENU_COR"), 2LL);
 
         a.s.lavoro->exec("DELETE FROM correlazione");
-        AlDialogo([](Savepast* d) {
+        AlDialogo<Savepast>([](Savepast* d) {
             QCOMPARE(d->windowTitle(), QString("Apri correlazioni alimenti"));
             Digita(*d, "MENU");
             QTest::mouseClick(d->ok(), Qt::LeftButton);
@@ -289,7 +289,7 @@ private slots:
         a.Clicca("Bilanciamento");
         const double calorie = a.sessione.stato.CalorieTotali;
         QVERIFY(calorie > 0);
-        AlDialogo([](Savepast* d) {
+        AlDialogo<Savepast>([](Savepast* d) {
             Digita(*d, "ANNA");
             QTest::mouseClick(d->ok(), Qt::LeftButton);
             Fotografa(d, "savepast_piano_dietetico");
@@ -301,7 +301,7 @@ private slots:
         a.piano->findChild<QAction*>("Nuovo")->trigger();
         QCOMPARE(a.sessione.modulo.Nome, std::string());
         QVERIFY(!a.piano->insiemi().file_open);
-        AlDialogo([](Savepast* d) {
+        AlDialogo<Savepast>([](Savepast* d) {
             QCOMPARE(Voci(d->elenco()), QStringList{"ANNA"});
             d->elenco()->setCurrentRow(0);
             QTest::mouseClick(d->ok(), Qt::LeftButton);
@@ -320,7 +320,7 @@ private slots:
         AltriPastiEditor e(a.finestra, ApriAltroPasto(a.sessione, alvora::Colazione), &a.finestra);
         e.show();
         QVERIFY(e.InserisciNellaRiga(0, "BV12"));
-        AlDialogo([](Savepast* d) {
+        AlDialogo<Savepast>([](Savepast* d) {
             QCOMPARE(d->windowTitle(), QString("Salva altri pasti"));
             Digita(*d, "LATTE");
             QTest::mouseClick(d->ok(), Qt::LeftButton);
@@ -334,7 +334,7 @@ private slots:
         QTest::mouseClick(e.findChild<QToolButton*>("Nuovo"), Qt::LeftButton);
         QVERIFY(!e.insiemi().file_open);
         QCOMPARE(e.codice(0)->text(), QString());
-        AlDialogo([](Savepast* d) {
+        AlDialogo<Savepast>([](Savepast* d) {
             QCOMPARE(Voci(d->elenco()), QStringList{"LATTE"});
             d->elenco()->setCurrentRow(0);
             QTest::mouseClick(d->ok(), Qt::LeftButton);

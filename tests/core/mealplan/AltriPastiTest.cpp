@@ -1,4 +1,5 @@
 #include "core/app/Sessione.h"
+#include "core/genio/Nutrienti.h"
 #include "core/mealplan/AltriPasti.h"
 #include "core/ui/Avvisi.h"
 #include "support/Interroga.h"
@@ -126,6 +127,62 @@ TEST_F(AltriPastiInSessione, GiorniVersioniEChiusura)
     avvisi.messaggi.clear();
     EXPECT_FALSE(AssegnaGiorni(s, m, {}));
     EXPECT_EQ(avvisi.segnali, 1) << "no day ticked: a beep";
+}
+
+TEST_F(AltriPastiInSessione, QuantitaDigitate)
+{
+    const std::string nonValida = "Quantità non valida: digitare i grammi, da 0 a 32767 (decimali con la virgola).";
+    const std::pair<const char*, std::optional<double>> casi[] = {
+        {"", 0.0},         {"  ", 0.0},          {"200", 200.0},       {"12,5", 12.5},
+        {"12.5", 12.5},    {" 32767 ", 32767.0}, {"2OO", std::nullopt}, {"-5", std::nullopt},
+        {"32768", std::nullopt}, {"1,2,3", std::nullopt},
+    };
+    for (const auto& [testo, atteso] : casi) {
+        avvisi.messaggi.clear();
+        EXPECT_EQ(LeggiQuantita(s, testo), atteso) << testo;
+        if (atteso) {
+            EXPECT_TRUE(avvisi.messaggi.empty()) << testo;
+            continue;
+        }
+        ASSERT_EQ(avvisi.messaggi.size(), 1u) << testo;
+        EXPECT_EQ(avvisi.messaggi[0].testo, nonValida);
+        EXPECT_EQ(avvisi.messaggi[0].titolo, "Attenzione");
+    }
+}
+
+TEST_F(AltriPastiInSessione, IntegratoriNeiTotaliDelGiorno)
+{
+    const auto integratori = AlimentiDelPasto(s, Integratori);
+    ASSERT_FALSE(integratori.empty());
+    const std::string codice = integratori[0].first;
+    EXPECT_EQ(CodiceAltroPasto(Integratori), std::string("INT"));
+    EXPECT_EQ(TitoloAltroPasto(Integratori), std::string("INTEGRATORI"));
+
+    EditorAltroPasto e = ApriAltroPasto(s, Integratori);
+    EXPECT_TRUE(e.primaVolta);
+    ASSERT_EQ(InserisciAlimento(s, e, 0, codice), EsitoRiga::Accettata);
+    e.righe[0].quantita = 12.5;
+    const TotaliAltroPasto editor = CalcolaTotali(s, e.righe);
+    EXPECT_GT(editor.energia, 0);
+    AssegnaGiorni(s, e, {true, false, false, false, false, false, true});
+    EXPECT_EQ(prova::Colonna(*s.lavoro, "SELECT codicealimento || ' ' || printf('%g', quantita) FROM lunedint"),
+              std::vector<std::string>{codice + " 12.5"});
+
+    // The planner reads the tables again before a run: Monday and Sunday carry
+    // the supplement in their day's other meals, as any other meal would.
+    s.altriPasti.Reimposta();
+    for (int g = 0; g < 7; ++g)
+        for (int pasto = 0; pasto < kAltriPasti; ++pasto)
+            CaricaPastoGiorno(s, g, pasto);
+    ArchivioNutrienti archivio;
+    archivio.Carica(*s.riferimento);
+    for (int giorno : {1, 7}) {
+        const TotaliMacro t = TotaliAltriPasti(s, archivio, giorno);
+        EXPECT_DOUBLE_EQ(t.protidi, editor.protidi) << giorno;
+        EXPECT_DOUBLE_EQ(t.glucidi, editor.glucidi) << giorno;
+        EXPECT_DOUBLE_EQ(t.lipidi, editor.lipidi) << giorno;
+    }
+    EXPECT_DOUBLE_EQ(Energia(TotaliAltriPasti(s, archivio, 2)), 0);
 }
 
 TEST_F(AltriPastiInSessione, DietaRiapertaRitrovaIGiorni)

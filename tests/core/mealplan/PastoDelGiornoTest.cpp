@@ -32,15 +32,26 @@ MisureAlimento Bicchiere(double qta = 200)
     return {{}, RigaVisualWeight{qta, "bicchiere", "bicchieri", true, "D"}, false};
 }
 
+// An amount of a food, in one Visual Weight mode, and the text it should give.
+struct CasoQuantita {
+    MisureAlimento alimento;
+    double grammi;
+    bool visualWeight;
+    std::string atteso;
+};
+
+// Each case through a formatter of (food, grams, Visual Weight).
+template <class F>
+void Verifica(F formatta, std::initializer_list<CasoQuantita> casi)
+{
+    for (const CasoQuantita& c : casi)
+        EXPECT_EQ(formatta(c.alimento, c.grammi, c.visualWeight), c.atteso)
+            << c.grammi << " g, Visual Weight " << c.visualWeight;
+}
+
 TEST(PastoDelGiorno, TestoDellaQuantita)
 {
-    struct Caso {
-        MisureAlimento alimento;
-        double grammi;
-        bool visualWeight;
-        std::string atteso;
-    };
-    const Caso casi[] = {
+    Verifica(TestoQuantitaGiorno, {
         {Bicchiere(), 0, true, "Q.tà Libera"},
         {Bicchiere(), 0, false, "Q.tà Libera"},
         {Bicchiere(), 100, false, "100 Gr."},
@@ -49,10 +60,7 @@ TEST(PastoDelGiorno, TestoDellaQuantita)
         {Bicchiere(), 100, true, GetVisualWeight(Bicchiere(), 100)},
         {Pezzi(50), 150, true, GetVisualWeight(Pezzi(50), 150)},
         {MisureAlimento{}, 150, true, GetVisualWeight(MisureAlimento{}, 150)},
-    };
-    for (const Caso& c : casi)
-        EXPECT_EQ(TestoQuantitaGiorno(c.alimento, c.grammi, c.visualWeight), c.atteso)
-            << c.grammi << " g, Visual Weight " << c.visualWeight;
+    });
     EXPECT_EQ(TestoQuantitaGiorno(Bicchiere(), 100, true), "1/2 bicchiere");
 }
 
@@ -77,6 +85,30 @@ TEST(PastoDelGiorno, UnitaDellAlimentoInserito)
     };
     for (const Caso& c : casi)
         EXPECT_EQ(UnitaDellAlimento(c.alimento, c.visualWeight), c.atteso) << c.atteso;
+}
+
+TEST(PastoDelGiorno, MisuraDiUnaQuantitaDigitata)
+{
+    // Milk goes by quarters of a cup; the amounts the fractions cannot say are
+    // described as the plan prints them, never rounded into the meal.
+    const MisureAlimento tazza{{}, RigaVisualWeight{246, "tazza", "tazze", true, "D"}, true};
+    Verifica(MisuraDellaQuantita, {
+        {tazza, 246, true, "1 tazza"},
+        {tazza, 123, true, "1/2 tazza"},
+        {tazza, 200, true, "circa 1 tazza"},
+        {tazza, 12.5, true, "circa ½ tazza"},
+        {tazza, 0.2, true, "circa ½ tazza"},
+        {tazza, 200, false, ""}, // no household unit without Visual Weight: the grams say it
+        {tazza, 0, true, "tazza 1 = gr. 246"},
+        {Bicchiere(), 150, true, "circa 3/4 di bicchiere"},
+        {Bicchiere(), 100, true, "1/2 bicchiere"},
+        {Pezzi(50), 75, false, "n° 1 e 1/2"},
+        {Pezzi(50), 51, false, "circa n° 2"},
+        {Pezzi(50), 51, true, "circa n° 2"},
+        {Fette(), 20, false, "circa ½ fetta"},
+        {Fette(), 60, true, "2 fette"},
+        {MisureAlimento{}, 150, true, ""},
+    });
 }
 
 TEST(PastoDelGiorno, NomiDeiPasti)
