@@ -1,6 +1,7 @@
 #include "core/app/FileScambio.h"
 
 #include "core/app/Sessione.h"
+#include "core/ui/Avvisi.h"
 #include "core/store/Csv.h"
 #include "core/store/Diagnostica.h"
 #include "core/store/Passo.h"
@@ -108,12 +109,17 @@ void ApplicaFileScambio(Sessione& s, const DatiScambio& d)
 
     if (!rif)
         return;
+    std::string sconosciute;
     for (const std::string& chiave : ChiaviPatologie(d.patologie)) {
+        if (chiave.empty())
+            continue;
         Passo("patologia del file di scambio", [&] {
             SQLite::Statement q(*rif, "SELECT codpatologia, Patologia FROM Patologie WHERE progre = ? LIMIT 1");
             q.bind(1, chiave);
-            if (!q.executeStep())
+            if (!q.executeStep()) {
+                sconosciute += (sconosciute.empty() ? "" : ", ") + chiave;
                 return;
+            }
             const int codice = q.getColumn(0).getInt();
             const std::string nome = q.getColumn(1).getString();
             if (codice >= 257 && codice <= 260)
@@ -122,6 +128,13 @@ void ApplicaFileScambio(Sessione& s, const DatiScambio& d)
                 m.Patologie.push_back({nome, ""});
         });
     }
+    // A pathology the catalogue does not know cannot be honoured: the
+    // dietitian must hear of it before any need is computed.
+    if (!sconosciute.empty())
+        s.avvisi.Mostra("Il file di scambio indica patologie che non sono nel catalogo (n° " + sconosciute +
+                            "): non sono state inserite. Inserirle a mano nel piano dietetico prima di calcolare "
+                            "la dieta.",
+                        "Attenzione", Icona::Attenzione, Pulsanti::Ok);
 }
 
 bool ImportaFileScambio(Sessione& s)

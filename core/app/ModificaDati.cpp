@@ -22,7 +22,11 @@ void ModificaDati(Sessione& s)
     st.TipoLafd.clear();
     ApriPat(s);
 
-    // The target weight stays as the record keeps it (0 when it has none).
+    // The target weight stays as the record keeps it (0 when it has none);
+    // one equal to the weight was the maintenance default, and goes on
+    // following the weight.
+    if (s.modulo.PesoDesiderabile == s.modulo.Peso)
+        s.modulo.PesoDesiderabileProposto = s.modulo.Peso;
     st.SalvaApportiGiornalieri = false;
     CalcoloApporti(s);
     st.SalvaApportiGiornalieri = true;

@@ -389,6 +389,8 @@ void CreaDietaStampa(Sessione& s, Avanzamento* avanzamento)
     } // statements finished before the commit
     if (transazione)
         Passo("dietastampa: conferma", [&] { transazione->commit(); });
+    // A new elaboration of a saved diet is not what its file holds.
+    s.stato.DietaModificata = true;
 }
 
 } // namespace alvora

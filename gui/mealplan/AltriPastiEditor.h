@@ -35,7 +35,7 @@ class AltriPastiEditor : public QDialog {
     Q_OBJECT
 
 public:
-    static constexpr int ContestoAiuto = 1062;
+    static constexpr int ContestoAiuto = 1067;
 
     AltriPastiEditor(WinAlvora& principale, EditorAltroPasto editor, QWidget* genitore = nullptr);
 

@@ -583,9 +583,10 @@ void PianoDieTest::pesoDesiderabileResta_data()
     QTest::addColumn<QString>("digitato");
     QTest::addColumn<QString>("atteso");
     QTest::addColumn<QString>("dopoIlPeso");
-    QTest::newRow("dimagrante") << "DIMAGRANTE" << "70,5" << "70,5" << "70,5";
-    QTest::newRow("mantenimento") << "MANTENIMENTO SENZA DIMAGRANTE" << "58" << "58" << "58";
-    QTest::newRow("mantenimento, non digitato") << "MANTENIMENTO SENZA DIMAGRANTE" << "" << "80" << "82";
+    QTest::addColumn<QString>("dopoLaRicarica"); // and a weight of 84
+    QTest::newRow("dimagrante") << "DIMAGRANTE" << "70,5" << "70,5" << "70,5" << "70,5";
+    QTest::newRow("mantenimento") << "MANTENIMENTO SENZA DIMAGRANTE" << "58" << "58" << "58" << "58";
+    QTest::newRow("mantenimento, non digitato") << "MANTENIMENTO SENZA DIMAGRANTE" << "" << "80" << "82" << "84";
 }
 
 // The target weight the dietitian types survives a new computation, a change
@@ -597,6 +598,7 @@ void PianoDieTest::pesoDesiderabileResta()
     QFETCH(QString, digitato);
     QFETCH(QString, atteso);
     QFETCH(QString, dopoIlPeso);
+    QFETCH(QString, dopoLaRicarica);
     Ambiente a;
     a.Paziente("M", "40", "180", "80", dieta.toUtf8().constData());
     a.Clicca("Bilanciamento"); // the field opens with the needs
@@ -615,6 +617,9 @@ void PianoDieTest::pesoDesiderabileResta()
     a.piano = PianoDie::Aperta(a.finestra);
     QVERIFY(a.piano);
     QCOMPARE(a.Trova<QLineEdit>("PesoDesiderabile")->text(), dopoIlPeso);
+    a.Compila("Peso", "84");
+    a.Clicca("Bilanciamento");
+    QCOMPARE(a.Trova<QLineEdit>("PesoDesiderabile")->text(), dopoLaRicarica);
 }
 
 // Activity levels opened with a named plan belong to that diet: the next

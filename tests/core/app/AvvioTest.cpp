@@ -111,6 +111,10 @@ TEST_F(Avvio, FileScambioRiempieIlModuloESiCancella)
     EXPECT_EQ(m.Patologie[1].nome, "DIETA IPERCALORICA");
     EXPECT_EQ(m.Patologie[2].nome, "INSUFFICIENZA RENALE");
     EXPECT_EQ(m.VociAttivita.size(), 6u);
+    // The unknown one is not passed over in silence.
+    ASSERT_EQ(avvisi.messaggi.size(), 1u);
+    EXPECT_NE(avvisi.messaggi[0].testo.find("(n° 99)"), std::string::npos) << avvisi.messaggi[0].testo;
+    EXPECT_EQ(avvisi.messaggi[0].icona, Icona::Attenzione);
 }
 
 TEST_F(Avvio, FileScambioApplicaLeRegoleDellEta)

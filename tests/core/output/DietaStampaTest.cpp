@@ -153,7 +153,9 @@ TEST_F(DietaStampa, TreGiorniPrimoFoglioDalPianoPoiDallaDistribuzione)
     Totali(1, {80.875, 250, 60}, {80.3, 250, 60}); // balanced 1838,5 kcal, computed 1836,2
     Totali(2, {85, 260, 65}, {85, 260, 65});
     Totali(3, {90.5, 240, 62}, {90.5, 240, 62});
+    s.stato.NomeDieta = "ROSSI"; // an opened diet elaborated again
     CreaDietaStampa(s);
+    EXPECT_TRUE(s.stato.DietaModificata) << "the new elaboration is not the saved one";
 
     SQLite::Statement f(*s.lavoro, "SELECT * FROM primofoglio");
     ASSERT_TRUE(f.executeStep());
