@@ -90,6 +90,9 @@ void WinAlvora::ApriArchivio(const char* modo)
 
 void WinAlvora::ApriDieta()
 {
+    // Opening replaces the working store: the same question as a new diet.
+    if (!AbbandonoConfermato())
+        return;
     ApriArchivio("Apri");
     sessione_.stato.DietaNuova = false;
 }

@@ -32,6 +32,8 @@ private slots:
     void chiusuraSenzaDomanda();
     void nuovaDietaRicostruisceArchivioLavoro_data();
     void nuovaDietaRicostruisceArchivioLavoro();
+    void primaDiLasciareLaDietaChiede_data();
+    void primaDiLasciareLaDietaChiede();
     void modificaDatiApreIlPiano();
     void gestioneDieteSoloConDietaElaborata_data();
     void gestioneDieteSoloConDietaElaborata();
@@ -137,6 +139,63 @@ void ComandiAlvoraTest::nuovaDietaRicostruisceArchivioLavoro()
         QVERIFY(a.finestra.barraStrumenti()->isVisible());
         QVERIFY(a.finestra.statusBar()->currentMessage().contains("\"Piano Dietetico\""));
     }
+}
+
+void ComandiAlvoraTest::primaDiLasciareLaDietaChiede_data()
+{
+    QTest::addColumn<QString>("pulsante");
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<bool>("modificata");
+    QTest::addColumn<int>("risposta");
+    QTest::addColumn<QStringList>("archivio"); // the dialogs opened, in order
+    QTest::addColumn<bool>("avanti");          // the command went on
+    const QStringList nessuno;
+    QTest::newRow("nuova, mai salvata, sì") << "Nuova" << "" << false << int(Risposta::Si) << QStringList{"Salva"} << true;
+    QTest::newRow("nuova, mai salvata, no") << "Nuova" << "" << false << int(Risposta::No) << nessuno << true;
+    QTest::newRow("nuova, annulla") << "Nuova" << "" << false << int(Risposta::Annulla) << nessuno << false;
+    QTest::newRow("nuova, salvata e cambiata") << "Nuova" << "ROSSI" << true << int(Risposta::No) << nessuno << true;
+    QTest::newRow("nuova, salvata e intatta") << "Nuova" << "ROSSI" << false << -1 << nessuno << true;
+    QTest::newRow("apri, sì") << "Apri" << "" << false << int(Risposta::Si) << QStringList{"Salva", "Apri"} << true;
+    QTest::newRow("apri, annulla") << "Apri" << "ROSSI" << true << int(Risposta::Annulla) << nessuno << false;
+    QTest::newRow("apri, salvata e intatta") << "Apri" << "ROSSI" << false << -1 << QStringList{"Apri"} << true;
+}
+
+// "Nuova" and "Apri" drop the current diet: an elaboration never saved, or
+// changed since, is offered for saving first, as the close of "Gestione
+// Diete" does; a save given up keeps the diet where it is.
+void ComandiAlvoraTest::primaDiLasciareLaDietaChiede()
+{
+    QFETCH(QString, pulsante);
+    QFETCH(QString, nome);
+    QFETCH(bool, modificata);
+    QFETCH(int, risposta);
+    QFETCH(QStringList, archivio);
+    QFETCH(bool, avanti);
+    Ambiente a(true);
+    a.sessione.lavoro->exec("INSERT INTO dietastampa (Giorno) VALUES (1)");
+    a.sessione.stato.NomeDieta = nome.toStdString();
+    a.sessione.stato.DietaModificata = modificata;
+    a.registro.nomeDopoArchivio = "VERDI"; // what the save dialog leaves behind
+    a.finestra.ElaborazioneTerminata();
+    if (risposta >= 0)
+        a.avvisi.Rispondi(Risposta(risposta));
+
+    QTest::mouseClick(a.finestra.barraStrumenti()->widgetForAction(Azione(a.finestra, qPrintable(pulsante))),
+                      Qt::LeftButton);
+
+    QCOMPARE(a.avvisi.messaggi.size(), size_t(risposta >= 0 ? 1 : 0));
+    if (risposta >= 0) {
+        QCOMPARE(a.avvisi.messaggi[0].testo, std::string("Desidera salvare l'elaborazione effettuata ?"));
+        QCOMPARE(a.avvisi.messaggi[0].pulsanti, Pulsanti::SiNoAnnulla);
+    }
+    QStringList aperti;
+    for (const std::string& modo : a.registro.modiArchivio)
+        aperti << QString::fromStdString(modo);
+    QCOMPARE(aperti, archivio);
+    if (pulsante == "Nuova")
+        QCOMPARE(a.registro.piani.size(), size_t(avanti ? 1 : 0));
+    if (!avanti)
+        QCOMPARE(a.sessione.stato.NomeDieta, nome.toStdString());
 }
 
 void ComandiAlvoraTest::modificaDatiApreIlPiano()
