@@ -87,6 +87,7 @@ private slots:
     void apriConInvio();
     void salvaConInvio();
     void nomeRifiutatoSelezionato();
+    void salvataggioFallitoSenzaProvvisori();
     void annullaRipristinaINomi();
     void eliminaRestaAperto();
     void familiare();
@@ -238,6 +239,31 @@ void OpenSaveTest::salvaConInvio()
     QCOMPARE(Conta(archivio, "SELECT count(*) FROM archiviopazienti WHERE nomedatabase = 'NUOVA' AND "
                              "Nominativo = 'ZETA ANNA' AND TipoDieta = 'iposodica'"),
              1);
+}
+
+// A save that cannot be written (a folder stands where the file would go):
+// the dialog stays, the name is not taken, the message is Italian and names
+// the file, and no temporary copy is left beside it.
+void OpenSaveTest::salvataggioFallitoSenzaProvvisori()
+{
+    Banco b;
+    std::filesystem::create_directory(b.cartella / "VERDI.SLV");
+    auto d = b.Dialogo("Salva");
+    QTest::keyClicks(d->nome(), "verdi");
+    b.avvisi.Rispondi(Risposta::Si); // overwrite what is there
+    QTest::mouseClick(d->findChild<QPushButton*>("OK"), Qt::LeftButton);
+    QVERIFY(d->isVisible());
+    QVERIFY(b.s.stato.NomeDieta.empty());
+    QVERIFY(!b.avvisi.messaggi.empty());
+    const QString testo = QString::fromStdString(b.avvisi.messaggi.back().testo);
+    QVERIFY2(testo.contains("VERDI.SLV") && !testo.contains(".tmp") && !testo.contains("filesystem error") &&
+                 !testo.contains("Is a directory"),
+             qPrintable(testo));
+    for (const auto& voce : std::filesystem::recursive_directory_iterator(b.cartella.percorso()))
+        QVERIFY2(voce.path().filename().string().find(".tmp") == std::string::npos,
+                 voce.path().string().c_str());
+    SQLite::Database archivio = ApriDatabase(b.cartella / "DEF_ALVO.MDB", ModoApertura::Lettura);
+    QCOMPARE(Conta(archivio, "SELECT count(*) FROM archiviopazienti WHERE nomedatabase = 'VERDI'"), 0);
 }
 
 void OpenSaveTest::nomeRifiutatoSelezionato()
