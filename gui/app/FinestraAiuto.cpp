@@ -5,12 +5,14 @@
 #include "gui/ui/Risorse.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStyle>
+#include <QApplication>
 #include <QTextBrowser>
 #include <QTextStream>
 #include <QToolBar>
@@ -72,6 +74,13 @@ FinestraAiuto::FinestraAiuto(std::filesystem::path cartellaGuida, Avvisi& avvisi
 
 void FinestraAiuto::MostraSopra(QWidget& finestra)
 {
+    // Asked from a modal window (ALTRI PASTI), the help would be blocked by
+    // it like every other window: it goes on that window while it is up.
+    QWidget* modale = QApplication::activeModalWidget();
+    if (QWidget* sopra = modale ? modale : &finestra; parentWidget() != sopra) {
+        hide();
+        setParent(sopra, windowFlags());
+    }
     if (!isVisible()) {
         const QRect spazio = finestra.screen()->availableGeometry();
         resize(qMin(900, spazio.width() * 9 / 10), qMin(680, spazio.height() * 9 / 10));

@@ -1,8 +1,10 @@
 #pragma once
 #include "core/app/DisponibilitaComandi.h"
+#include "gui/app/FinestraAiuto.h"
 #include "gui/app/FinestreDieta.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <map>
@@ -54,7 +56,7 @@ public:
     const DisponibilitaComandi& disponibilita() const { return disponibilita_; }
     QAction* voce(Comando comando) const;
     QAction* pulsante(int posizione) const; // 1..10; 5 is the separator
-    FinestraAiuto* finestraAiuto() const { return aiuto_; }
+    FinestraAiuto* finestraAiuto() const { return aiuto_.data(); }
     // The windows of the other subsystems, for the windows that open each other.
     const FinestreDieta& finestre() const { return finestre_; }
 
@@ -123,7 +125,8 @@ private:
     QToolBar* barra_ = nullptr;
     std::map<Comando, QAction*> voci_;
     std::array<QAction*, 11> pulsanti_{};
-    FinestraAiuto* aiuto_ = nullptr;
+    // Watched: a help window put on a modal window closes with it.
+    QPointer<FinestraAiuto> aiuto_;
     bool lavoroInCorso_ = false;
 };
 

@@ -217,7 +217,13 @@ void GuidaTest::laFinestraApreLaSuaPagina()
     QVERIFY(editor);
     QTest::mouseClick(editor->findChild<QToolButton*>("Aiuto"), Qt::LeftButton);
     QVERIFY2(pagina().contains("ALTRI PASTI"), qPrintable(pagina().left(200)));
-    a.finestra.finestraAiuto()->close();
+    // The help answers the keys although the modal ALTRI PASTI is up: the
+    // keys go through the window system, which drops them for a blocked window.
+    FinestraAiuto* guida = a.finestra.finestraAiuto();
+    guida->pagina()->setFocus();
+    QTest::keyClick(guida->windowHandle(), Qt::Key_A, Qt::ControlModifier);
+    QVERIFY2(guida->pagina()->textCursor().hasSelection(), "la guida non risponde ai tasti");
+    guida->close();
 
     a.Colazione();
     auto* barra = a.alimentare->findChild<QToolBar*>("BarraPianoAlimentare");
