@@ -20,9 +20,4 @@ std::string PazienteElaborato(Sessione& s)
     return nome;
 }
 
-bool SalvataggioDaProporre(const Sessione& s)
-{
-    return Rifila(s.stato.NomeDieta).empty() || s.stato.DietaModificata;
-}
-
 } // namespace alvora

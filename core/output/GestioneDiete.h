@@ -8,10 +8,6 @@ struct Sessione;
 // The patient of the elaborated diet: the print table's name, trimmed.
 std::string PazienteElaborato(Sessione& sessione);
 
-// Closing "Gestione Diete" offers to save a diet that has no name yet or
-// was changed since it was saved.
-bool SalvataggioDaProporre(const Sessione& sessione);
-
 inline constexpr const char* kNienteDaSalvare = "Non ci sono elaborazioni da salvare";
 inline constexpr const char* kDomandaSalvataggio = "Desidera salvare l'elaborazione effettuata ?";
 

@@ -95,6 +95,7 @@ private:
     void MostraGriglia();
     void MostraPianoDietetico();
     bool PrimaDelComando();
+    bool PrimaDellInsieme(); // PrimaDelComando, then the named sets' archive mode
     bool AlPostoDellaGriglia(const std::function<void()>& finestra);
 
     // PianoAlimentareAltriPasti.cpp

@@ -37,11 +37,19 @@ QMenu* PianoAlimentare::CreaMenuInsiemi()
     return menu;
 }
 
-void PianoAlimentare::ApriInsieme()
+// What is being typed belongs to the week the set takes or replaces.
+bool PianoAlimentare::PrimaDellInsieme()
 {
     if (!PrimaDelComando())
-        return;
+        return false;
     s_.stato.ModoArchivio = Descrizione(TipoInsieme::PianoAlimentare).testo;
+    return true;
+}
+
+void PianoAlimentare::ApriInsieme()
+{
+    if (!PrimaDellInsieme())
+        return;
     // The set has replaced the grid and the free meals in the working store.
     if (MostraSavepast(s_, "Apri piano alimentare", insiemi_, this))
         griglia_->Aggiorna();
@@ -49,27 +57,23 @@ void PianoAlimentare::ApriInsieme()
 
 void PianoAlimentare::SalvaInsieme()
 {
-    // What is being typed belongs to the week being saved.
-    if (!PrimaDelComando())
+    if (!PrimaDellInsieme())
         return;
-    s_.stato.ModoArchivio = Descrizione(TipoInsieme::PianoAlimentare).testo;
     if (!SalvaInsiemeAperto(s_, TipoInsieme::PianoAlimentare, insiemi_))
         MostraSavepast(s_, "Salva piano alimentare", insiemi_, this);
 }
 
 void PianoAlimentare::SalvaInsiemeConNome()
 {
-    if (!PrimaDelComando())
+    if (!PrimaDellInsieme())
         return;
-    s_.stato.ModoArchivio = Descrizione(TipoInsieme::PianoAlimentare).testo;
     MostraSavepast(s_, "Salva piano alimentare", insiemi_, this);
 }
 
 void PianoAlimentare::EliminaInsieme()
 {
-    if (!PrimaDelComando())
+    if (!PrimaDellInsieme())
         return;
-    s_.stato.ModoArchivio = Descrizione(TipoInsieme::PianoAlimentare).testo;
     MostraSavepast(s_, "Elimina piano alimentare", insiemi_, this);
 }
 

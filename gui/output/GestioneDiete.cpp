@@ -143,7 +143,7 @@ void GestioneDiete::SalvaElaborazione()
 
 void GestioneDiete::reject()
 {
-    if (principale_.finestre().MostraArchivio && SalvataggioDaProporre(s_)) {
+    if (principale_.finestre().MostraArchivio && DietaDaSalvare(s_)) {
         switch (s_.avvisi.Mostra(kDomandaSalvataggio, "Attenzione", Icona::Domanda, Pulsanti::SiNoAnnulla)) {
         case Risposta::Annulla: return;
         case Risposta::Si:
