@@ -8,8 +8,11 @@ fonti/ricette.csv (foods computed from a fixed recipe), AlimentiComposti.csv (co
 fonti/VisualWeight.csv (household measures: the source row and our unit names).
 Outputs: Alimenti.csv, VisualWeight.csv and the trace fonti/Alimenti.csv.
 
-Figures of a food with a source_id are copied as published (text for text, 9999 included).
-AcidiGrassiInsaturi = mono + poly, 9999 when either is unknown. Recipe foods and composite
+Figures of a food with a USDA source_id are copied as published (text for text, 9999 included);
+a source_id "ciqual:<alim_code>" takes the figures of CIQUAL 2020 as ciqual.py reads them.
+fonti/ciqual_integrazioni.csv replaces single figures of a USDA food with those of a CIQUAL food
+(iodine and vitamin D that SR28 lacks, figures of US fortification); a figure CIQUAL does not
+give leaves the USDA one. AcidiGrassiInsaturi = mono + poly, 9999 when either is unknown. Recipe foods and composite
 dishes get their figures per 100 g of the whole mix: the sum of grams x figure / 100 over the
 components divided by the total grams (composites at level 6); a figure that is unknown in any
 component present is unknown (9999) in the mix.
@@ -18,6 +21,8 @@ import argparse
 import csv
 import os
 import sys
+
+import ciqual
 
 DATI = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'ALVORA.MDB')
 LIVELLO = 6
@@ -75,10 +80,14 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument('composizione', help='food-composition-reference.csv of the extract')
     ap.add_argument('--dati', default=DATI, help='folder ALVORA.MDB of the text sources')
+    ap.add_argument('--ciqual', help='ciqual-composition.csv (default: ciqual/ beside the extract)')
     a = ap.parse_args()
 
     fonte = {r['source_id']: r for r in leggi(a.composizione)}
-    catalogo = leggi(os.path.join(a.dati, 'fonti', 'catalogo.csv'))
+    tabella = ciqual.leggi(a.ciqual or os.path.join(os.path.dirname(os.path.abspath(a.composizione)), 'ciqual',
+                                                  'ciqual-composition.csv'))
+    # codes sort as text: every header comes before its foods
+    catalogo = sorted(leggi(os.path.join(a.dati, 'fonti', 'catalogo.csv')), key=lambda r: r['CodiceAlimento'].upper())
     ricette, composti = {}, {}
     for r in leggi(os.path.join(a.dati, 'fonti', 'ricette.csv')):
         ricette.setdefault(r['CodiceAlimento'].upper(), []).append((r['CodiceComponente'].upper(), float(r['grammi'])))
@@ -95,12 +104,22 @@ def main():
         c, sid = r['CodiceAlimento'].upper(), r['source_id']
         if not sid:
             continue
+        if sid.startswith('ciqual:'):
+            riga = tabella.get(sid[len('ciqual:'):])
+            if riga is None:
+                sys.exit('%s: %s assente da CIQUAL' % (c, sid))
+            f = ciqual.figure(riga, [n for n in NUTRIENTI if n != 'AcidiGrassiInsaturi'])
+            f['AcidiGrassiInsaturi'] = insaturi(f)
+            figure[c] = f
+            traccia[c] = (sid, riga['alim_nom_fr'], 'CIQUAL 2020, ' + ciqual.origine(riga))
+            continue
         if sid not in fonte:
             sys.exit('%s: source_id %s assente dall\'estratto' % (c, sid))
         f = {n: fonte[sid][n] for n in NUTRIENTI if n != 'AcidiGrassiInsaturi'}
         f['AcidiGrassiInsaturi'] = insaturi(f)
         figure[c] = f
         traccia[c] = (sid, fonte[sid]['source_description'], 'copiato')
+    integrate = integra(a.dati, figure, tabella)
     # recipes first: a composite may use a recipe food as component
     for gruppo, metodo in ((ricette, 'ricetta, fonti/ricette.csv'), (composti, 'composto, livello %d' % LIVELLO)):
         for c, parti in gruppo.items():
@@ -126,15 +145,42 @@ def main():
     misure = {r['CodiceAlimento'].upper(): r for r in leggi(os.path.join(a.dati, 'fonti', 'VisualWeight.csv'))}
     with open(os.path.join(a.dati, 'fonti', 'Alimenti.csv'), 'w', newline='', encoding='utf-8') as f:
         w = csv.writer(f, lineterminator='\n')
-        w.writerow(['CodiceAlimento', 'source_id', 'source_description', 'metodo', 'GrammiXUm_da', 'nota'])
+        w.writerow(['CodiceAlimento', 'source_id', 'source_description', 'metodo', 'GrammiXUm_da', 'nota',
+                    'integrazioni'])
         for r in catalogo:
             c = r['CodiceAlimento'].upper()
             if c not in traccia:
                 continue
             m = misure.get(c)
             da = '%s %s = %s g' % (m['amount'], m['unit_description'], m['grams']) if m and float(r['GrammiXUm'] or 0) > 0 else ''
-            w.writerow([c] + list(traccia[c]) + [da, note.get(r['source_id'], '')])
+            w.writerow([c] + list(traccia[c]) + [da, note.get(r['source_id'], ''), integrate.get(c, '')])
     scrivi_misure(a.dati, set(codici))
+
+
+def integra(dati, figure, tabella):
+    """Applies fonti/ciqual_integrazioni.csv; returns the trace text of each food changed."""
+    percorso = os.path.join(dati, 'fonti', 'ciqual_integrazioni.csv')
+    if not os.path.exists(percorso):
+        return {}
+    traccia = {}
+    for r in leggi(percorso):
+        c, codice = r['CodiceAlimento'].upper(), r['alim_code']
+        if c not in figure:
+            sys.exit('integrazione di un alimento senza fonte USDA: %s' % c)
+        if codice not in tabella:
+            sys.exit('%s: alim_code %s assente da CIQUAL' % (c, codice))
+        prese = []
+        for n in r['nutrienti'].split():
+            if n not in NUTRIENTI or n == 'AcidiGrassiInsaturi':
+                sys.exit('%s: nutriente sconosciuto %s' % (c, n))
+            v = ciqual.figura(tabella[codice], n)
+            if v != IGNOTO:
+                figure[c][n] = v
+                prese.append(n)
+        figure[c]['AcidiGrassiInsaturi'] = insaturi(figure[c])
+        if prese:
+            traccia[c] = '%s da CIQUAL %s (%s)' % (' '.join(prese), codice, r['motivo'])
+    return traccia
 
 
 def scrivi_misure(dati, codici):
