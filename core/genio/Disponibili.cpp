@@ -340,14 +340,23 @@ EsitoDisponibili CostruisciDisponibili(Sessione& s, int mese)
         const int fascia = CodiceFasciaEnergetica(st.CalorieTotali);
         c.EscludiPatologia(fascia == 0 ? 504 : fascia);
 
-        // Prescriptions come after every exclusion, so they win over them.
+        // Prescriptions come after every exclusion, so they win over them;
+        // not over a rule of the patient's on that very food (an allergy).
         std::vector<std::string> prescritti;
         Passo("prescrizioni per patologia", [&] {
-            SQLite::Statement q(db, "SELECT a.CodiceAlimento FROM patologiepaziente AS p CROSS JOIN "
+            SQLite::Statement q(db, "SELECT a.CodiceAlimento, EXISTS (SELECT 1 FROM patologiepaziente AS p2 "
+                                    "CROSS JOIN riferimento.alimentipatologia AS e ON e.codpatologia = p2.CodicePatologia "
+                                    "WHERE e.CodiceAlimento = a.CodiceAlimento AND e.tipotrattamento = 'E' COLLATE NOCASE) "
+                                    "FROM patologiepaziente AS p CROSS JOIN "
                                     "riferimento.alimentipatologia AS a ON a.codpatologia = p.CodicePatologia "
                                     "WHERE a.tipotrattamento = 'P' COLLATE NOCASE ORDER BY p.rowid, a.rowid");
-            while (q.executeStep())
-                prescritti.push_back(q.getColumn(0).getString());
+            while (q.executeStep()) {
+                if (q.getColumn(1).getInt() != 0)
+                    Diagnostica("prescrizione non applicata: " + q.getColumn(0).getString() +
+                                " escluso da una regola sull'alimento stesso");
+                else
+                    prescritti.push_back(q.getColumn(0).getString());
+            }
         });
         for (const auto& alimento : prescritti)
             c.Prescrivi(alimento);

@@ -47,10 +47,32 @@ bool Esclusa(SQLite::Database& rif, int codice, const std::string& alimento)
     return trovata;
 }
 
-// The food itself first, then its category.
-bool EsclusaConCategoria(SQLite::Database& rif, int codice, const std::string& alimento, const std::string& categoria)
+// Whether one of the pathologies prescribes the food ('P' row on the food itself).
+bool Prescritta(SQLite::Database& rif, const std::vector<int>& codici, const std::string& alimento)
 {
-    return Esclusa(rif, codice, alimento) || (!categoria.empty() && Esclusa(rif, codice, categoria));
+    bool trovata = false;
+    for (int codice : codici) {
+        Passo("alimentipatologia, prescrizione", [&] {
+            SQLite::Statement q(rif, "SELECT 1 FROM alimentipatologia WHERE codpatologia = ? AND codicealimento = ? "
+                                     "AND tipotrattamento = 'P' LIMIT 1");
+            q.bind(1, codice);
+            q.bind(2, alimento);
+            trovata = trovata || q.executeStep();
+        });
+    }
+    return trovata;
+}
+
+// The food itself first, then its category. A food the patient's pathologies
+// prescribe stays allowed by a whole-category exclusion (the protein-free
+// bread of renal failure among the excluded breads), as the planner keeps it;
+// a rule on the food itself still holds.
+bool EsclusaConCategoria(SQLite::Database& rif, int codice, const std::string& alimento, const std::string& categoria,
+                         const std::vector<int>& prescriventi = {})
+{
+    if (Esclusa(rif, codice, alimento))
+        return true;
+    return !categoria.empty() && Esclusa(rif, codice, categoria) && !Prescritta(rif, prescriventi, alimento);
 }
 
 bool InLista(SQLite::Database& lavoro, const char* tabella, const std::string& codice)
@@ -115,16 +137,19 @@ void VerificaAlimento(Sessione& s, const std::string& alimento, int& answer, int
     SQLite::Database& rif = *s.riferimento;
     const StatoDieta& st = s.stato;
     const std::string categoria = Categoria(alimento);
+    std::vector<int> prescriventi = Codici(st.ListaFisiologie);
+    for (int codice : Codici(st.ListaPatologie))
+        prescriventi.push_back(codice);
 
     for (int codice : Codici(st.ListaFisiologie)) {
-        if (EsclusaConCategoria(rif, codice, alimento, categoria)) {
+        if (EsclusaConCategoria(rif, codice, alimento, categoria, prescriventi)) {
             Segnala(s, modo, "Alimento escluso da fisiologia speciale. Inserire ugualmente?",
                     "Alimento escluso da fisiologia speciale.", answer, LoStesso);
             return;
         }
     }
     for (int codice : Codici(st.ListaPatologie)) {
-        if (!EsclusaConCategoria(rif, codice, alimento, categoria))
+        if (!EsclusaConCategoria(rif, codice, alimento, categoria, prescriventi))
             continue;
         const bool pastaRenale = codice == 84 && alimento.rfind("PA", 0) == 0;
         Segnala(s, modo,

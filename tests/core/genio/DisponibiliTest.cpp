@@ -167,6 +167,24 @@ TEST_F(Disponibili, PrescrizioneVinceLEsclusioneDellUtente)
     EXPECT_EQ(Righe("FF02"), 1); // available anyway, and only once
 }
 
+// A prescription wins over a whole-category exclusion, not over a rule of the
+// patient's on the food itself (an allergy must never be overridden).
+TEST_F(Disponibili, PrescrizioneENonControLaRegolaSullAlimento)
+{
+    AlimentoPatologia(84, "PN00");
+    AlimentoPatologia(84, "PN35", "P");
+    AlimentoPatologia(84, "PR01", "P");
+    AlimentoPatologia(41, "PR01");
+    Patologie({84, 41});
+    CostruisciDisponibili(s, 3);
+    EXPECT_EQ(Righe("PN35"), 1);
+    EXPECT_EQ(RighePrefisso("PN"), 1);
+    EXPECT_EQ(Righe("PR01"), 0);
+    Patologie({84});
+    CostruisciDisponibili(s, 3);
+    EXPECT_EQ(Righe("PR01"), 1);
+}
+
 TEST_F(Disponibili, PrescrizioneDiUnAlimentoGiaDisponibileLoRaddoppia)
 {
     CostruisciDisponibili(s, 3);

@@ -122,6 +122,27 @@ TEST_F(Verifica, ModiERisposte)
     EXPECT_EQ(answer, 0) << "preferences only matter when adding an exclusion";
 }
 
+// Renal failure excludes every bread and prescribes the protein-free one: that
+// bread passes the check, the others do not; an allergy rule on the food itself
+// still stops it.
+TEST_F(Verifica, PrescrizioneResisteAllEsclusioneDellaCategoria)
+{
+    AlimentoPatologia(84, "PN00");
+    AlimentoPatologia(84, "PN35", "P");
+    AlimentoPatologia(258, "FF00");
+    AlimentoPatologia(258, "FF02", "P");
+    s.stato.ListaPatologie[0] = {84, "INSUFFICIENZA RENALE"};
+    s.stato.ListaFisiologie[0] = {258, "GRAVIDANZA"};
+    EXPECT_EQ(Verifica1("PN35", ModoChiedi).second, "");
+    EXPECT_EQ(Verifica1("PN01", ModoChiedi).second, "Alimento escluso da patologia. Inserire ugualmente?");
+    EXPECT_EQ(Verifica1("FF02", ModoChiedi).second, "");
+    EXPECT_EQ(Verifica1("FF01", ModoChiedi).second, "Alimento escluso da fisiologia speciale. Inserire ugualmente?");
+
+    AlimentoPatologia(41, "PN35");
+    s.stato.ListaPatologie[1] = {41, "CELIACHIA"};
+    EXPECT_EQ(Verifica1("PN35", ModoChiedi).second, "Alimento escluso da patologia. Inserire ugualmente?");
+}
+
 TEST_F(Verifica, RiduzioniDellePorzioni)
 {
     struct Caso {
