@@ -182,6 +182,8 @@ std::string TestoUnitaStandard(const UnitaStandard& unita, int grammi)
     std::string testo;
     if (n > 1)
         testo = unita.UniMisStdP == kPezzi ? Pezzi(n) : Intero(n) + " " + unita.UniMisStdP;
+    else if (unita.UniMisStdS == kPezzi && n == 0)
+        return std::string(kPezzi) + " " + NumeroRiempito(std::string(kMezzo));  // never "n° 0 e ½"
     else if (unita.UniMisStdS == kPezzi)
         testo = Pezzi(n);
     else if (n == 1)
@@ -251,7 +253,9 @@ EtichettaQuantita EtichettaUnita(double quantita, double unita, std::string_view
     const std::string coda(ammessa ? frazione->dopo : "");
 
     const std::string nomePlurale = Rifila(plurale);
-    if (nomePlurale == kPezzi)
+    if (nomePlurale == kPezzi && n == 0)
+        esito.etichetta = ammessa ? std::string(kPezzi) + " " + std::string(Rifila(frazione->davanti)) : std::string();
+    else if (nomePlurale == kPezzi)
         esito.etichetta = std::string(kPezzi) + " " + Intero(n) + coda;
     else if (n >= 1)
         esito.etichetta = Intero(n) + " " + (n >= 2 ? nomePlurale : std::string(singolare)) + coda;

@@ -105,7 +105,7 @@ TEST(MisureTest, UnitaStandardInteriEMezzi)
         {Pezzo(), 50, "n° " + B(6) + "1"},
         {Pezzo(), 10, "n° " + B(6) + "1"},
         {Pezzo(), 75, "n° " + B(6) + "1 e ½"},
-        {Pezzo(), 25, "n° " + B(6) + "0 e ½"},
+        {Pezzo(), 25, "n° " + B(6) + "½"}, // half a piece, never "0 e ½"
         {Pezzo(), 5000, "n° " + B(2) + "100"},
         {Pezzo(1.5), 3, "n° " + B(6) + "2"},
         {Pezzo(1.5), 32766, "n° 21844"},
@@ -264,7 +264,7 @@ std::vector<CasoEtichetta> CasiEtichetta()
         {175, 50, "n°", "n°", P::Mezzi, "n° 3 e 1/2", std::nullopt},
         {160, 50, "n°", " n° ", P::Mezzi, "n° 3", 150},
         {50, 50, "n°", "n°", P::Mezzi, "n° 1", std::nullopt},
-        {25, 50, "n°", "n°", P::Mezzi, "n° 0 e 1/2", std::nullopt},
+        {25, 50, "n°", "n°", P::Mezzi, "n° 1/2", std::nullopt}, // never "n° 0 e 1/2"
         // Decimal unit weights.
         {37, 29.6, "tazzina", "tazzine", P::Quarti, "1 tazzina e 1/4", std::nullopt},
         {60, 29.6, "tazzina", "tazzine", P::Interi, "2 tazzine", 59.2},
