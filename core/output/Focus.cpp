@@ -148,8 +148,13 @@ Somme Totali(SQLite::Database& lavoro, SQLite::Database& riferimento, const std:
     return somme;
 }
 
+int SenzaDato(std::string_view campo, const Somme& somme);
+
 std::optional<double> Risultato(std::string_view campo, const Somme& somme, const DatiFocus& dati)
 {
+    // No food of the diet with the figure: no average, not an intake of 0.
+    if (!somme.alimenti.empty() && SenzaDato(campo, somme) >= static_cast<int>(somme.alimenti.size()))
+        return std::nullopt;
     if (campo == CampoRapporto) {
         const double saturi = somme.campi.find(kSaturi)->second.totale;
         if (saturi == 0)
@@ -218,10 +223,10 @@ std::optional<double> Calcola_Bromat(SQLite::Database& lavoro, SQLite::Database&
 
 std::string RigaValore(const Nutriente& n, std::optional<double> risultato)
 {
-    const std::string valore = risultato ? Formatta(*risultato, "#0.00") : std::string();
-    if (n.campo == CampoRapporto)
-        return "Rapporto Medio Giornaliero = " + valore;
-    return "Valore Medio Giornaliero = " + valore + std::string(n.unita);
+    const std::string inizio = n.campo == CampoRapporto ? "Rapporto Medio Giornaliero = " : "Valore Medio Giornaliero = ";
+    if (!risultato)
+        return inizio + std::string(kDatoNonDisponibile);
+    return inizio + Formatta(*risultato, "#0.00") + (n.campo == CampoRapporto ? std::string() : std::string(n.unita));
 }
 
 RisultatoFocus RisultatoNutriente(const Nutriente& n, const DatiFocus& d, std::optional<double> risultato)

@@ -32,7 +32,8 @@ std::optional<DatiFocus> LeggiDatiFocus(SQLite::Database& lavoro);
 // The average daily amount of the food-table field `campo` over the plan of the
 // working store, composite dishes through their components at the portion's
 // level; for CampoRapporto the ratio of the polyunsaturated to the saturated
-// fatty acids of the whole plan. nullopt when there is nothing to divide by.
+// fatty acids of the whole plan. nullopt when there is nothing to divide by
+// or no food of the plan has the figure.
 // Foods and components missing from the food table add nothing.
 std::optional<double> Calcola_Bromat(SQLite::Database& lavoro, SQLite::Database& riferimento,
                                      const DatiFocus& dati, std::string_view campo);
@@ -45,6 +46,9 @@ struct RisultatoFocus {
     std::string riferimento;  // "L.A.R.N. : 800 mg"; empty when none
     std::string nota;         // footnote; empty: hidden
 };
+
+// What FOCUS says of a nutrient that no food of the diet has a figure for.
+inline constexpr std::string_view kDatoNonDisponibile = "dato non disponibile";
 
 std::string RigaValore(const Nutriente& n, std::optional<double> risultato);
 RisultatoFocus RisultatoNutriente(const Nutriente& n, const DatiFocus& dati, std::optional<double> risultato);

@@ -153,7 +153,7 @@ RiepilogoFocus CalcolaRiepilogo(SQLite::Database& lavoro, SQLite::Database& rife
 std::string TestoMedia(const VoceRiepilogo& v)
 {
     if (!v.Disponibile())
-        return "n.d.";
+        return std::string(kDatoNonDisponibile);
     const std::string cifra = Numero(*v.media.valore, "#0.00");
     if (v.Completa())
         return cifra;
@@ -234,7 +234,7 @@ std::vector<std::string> NoteRiepilogo(const RiepilogoFocus& r)
     std::vector<std::string> note{
         "Senza dato: quanti alimenti della dieta (ingredienti dei piatti composti compresi) non hanno il valore "
         "nella tabella di composizione, sul totale degli alimenti; la media non li conta ed è quindi un minimo (≥). "
-        "n.d.: nessun alimento della dieta ha il valore."};
+        "Dato non disponibile: nessun alimento della dieta ha il valore nelle tabelle di composizione."};
     for (const VoceRiepilogo& v : r.voci) {
         if (v.nota.empty())
             continue;

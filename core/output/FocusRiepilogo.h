@@ -70,7 +70,7 @@ struct RiepilogoFocus {
 RiepilogoFocus CalcolaRiepilogo(SQLite::Database& lavoro, SQLite::Database& riferimento, const DatiFocus& dati);
 
 // The texts every presentation shares, Italian with decimal comma.
-std::string TestoMedia(const VoceRiepilogo& v);       // "800,00", "≥ 12,30", "≈ 1,85" (ratio), "n.d."
+std::string TestoMedia(const VoceRiepilogo& v);       // "800,00", "≥ 12,30", "≈ 1,85" (ratio), "dato non disponibile"
 std::string TestoPercentuale(const VoceRiepilogo& v); // "100 %", "≥ 45 %"; empty without one
 std::string TestoSenzaDato(const VoceRiepilogo& v);   // "3 su 24"; empty when every food has it
 std::string_view NomeClasse(ClasseRiepilogo c);       // "sotto", "adeguato", …; "" for Nessuna
@@ -79,7 +79,7 @@ ColoreRgb SfondoClasse(ClasseRiepilogo c);            // light background of the
 ColoreRgb TestoClasse(ClasseRiepilogo c);             // dark text colour on it
 std::string TestoPaziente(const DatiFocus& d);        // "45 anni, maschio", "30 anni, femmina, in gravidanza"
 std::string TestoGiorni(const DatiFocus& d);          // "media giornaliera su 7 giorni elaborati, …"
-// The notes under the table: what "Senza dato" and "n.d." mean, then the
+// The notes under the table: what "Senza dato" and "dato non disponibile" mean, then the
 // tables' footnotes of this patient's cells, each once.
 std::vector<std::string> NoteRiepilogo(const RiepilogoFocus& r);
 

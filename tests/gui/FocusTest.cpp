@@ -247,9 +247,11 @@ void FocusTest::pulsanteMostraRisultato_data()
                                       << "L.A.R.N. : 12/18(*) mg" << true << QColor(128, 0, 128);
     QTest::newRow("ferro uomo 45") << "M" << 45 << "Ferro" << "FERRO" << "Valore Medio Giornaliero = 10,00 mg"
                                    << "L.A.R.N. : 10 mg" << false << QColor(128, 0, 128);
-    QTest::newRow("vitamina c") << "M" << 45 << "VitaminaC" << "VITAMINA C" << "Valore Medio Giornaliero = 0,00 mg"
+    // The food has no vitamin C or lysine figure: no average, not 0.
+    QTest::newRow("vitamina c") << "M" << 45 << "VitaminaC" << "VITAMINA C"
+                                << "Valore Medio Giornaliero = dato non disponibile"
                                 << "L.A.R.N. : 60 mg" << false << QColor(0, 64, 0);
-    QTest::newRow("lisina") << "M" << 45 << "Lisina" << "LISINA" << "Valore Medio Giornaliero = 0,00 mg" << ""
+    QTest::newRow("lisina") << "M" << 45 << "Lisina" << "LISINA" << "Valore Medio Giornaliero = dato non disponibile" << ""
                             << false << QColor(0, 0, 128);
     QTest::newRow("rapporto") << "M" << 45 << "ACGPI_ACGS" << "ACGPI/ACGS" << "Rapporto Medio Giornaliero = 2,00"
                               << "" << false << QColor(128, 0, 0);
@@ -350,8 +352,9 @@ void FocusTest::riepilogoComeIPulsanti()
         const Letto p = Premi(f, qPrintable(riga.nome));
         QCOMPARE(p.titolo, riga.didascalia);
         const QString unita = riga.unita.isEmpty() ? QString() : " " + riga.unita;
-        if (riga.media == "n.d.") {
-            // No food has the figure: the button's 0,00 is no intake.
+        if (riga.media == "dato non disponibile") {
+            // No food has the figure: the button says so too, no 0,00.
+            QVERIFY2(p.valore.endsWith(" = dato non disponibile"), qPrintable(p.valore));
             const QStringList parti = riga.senzaDato.split(" su ");
             QVERIFY2(parti.size() == 2 && parti[0] == parti[1], qPrintable(riga.nome + ": " + riga.senzaDato));
             QVERIFY(riga.percentuale.isEmpty());

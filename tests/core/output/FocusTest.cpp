@@ -144,7 +144,8 @@ TEST(RiferimentoFocus, RigaValoreEColoreDelGruppo)
         {"TRIPTOFANO", 1234.5, "Valore Medio Giornaliero = 1234,50 mg", {0, 0, 128}},
         {"PROTEINE ANIMALI", 41.2, "Valore Medio Giornaliero = 41,20 Gr", {128, 0, 0}},
         {"ACGPI/ACGS", 0.456, "Rapporto Medio Giornaliero = 0,46", {128, 0, 0}},
-        {"ACGPI/ACGS", std::nullopt, "Rapporto Medio Giornaliero = ", {128, 0, 0}},
+        {"ACGPI/ACGS", std::nullopt, "Rapporto Medio Giornaliero = dato non disponibile", {128, 0, 0}},
+        {"CROMO", std::nullopt, "Valore Medio Giornaliero = dato non disponibile", {128, 0, 128}},
     };
     const DatiFocus dati = Paziente(45, "M", 2000);
     for (const auto& c : casi) {
@@ -307,7 +308,7 @@ TEST_F(Focus, RapportoPoliinsaturiSaturi)
     s.lavoro->exec("DELETE FROM dietastampa");
     Riga(1, "ZZ02", 250);
     EXPECT_FALSE(Bromat(CampoRapporto));
-    EXPECT_EQ(RigaValore(N("ACGPI/ACGS"), Bromat(CampoRapporto)), "Rapporto Medio Giornaliero = ");
+    EXPECT_EQ(RigaValore(N("ACGPI/ACGS"), Bromat(CampoRapporto)), "Rapporto Medio Giornaliero = dato non disponibile");
 }
 
 TEST_F(Focus, TuttiIRisultatiInsieme)
@@ -335,13 +336,14 @@ TEST_F(Focus, TuttiIRisultatiInsieme)
         {"RisCisteina", 30},
         {"RisATocoferolo", 4},
         {"RisFibra", 6},
-        {"RisLisina", 0},
     };
     for (const auto& a : attesi) {
         SCOPED_TRACE(a.chiave);
         ASSERT_TRUE(tutti.at(a.chiave));
         EXPECT_NEAR(*tutti.at(a.chiave), a.valore, 1e-9);
     }
+    // Neither food has lysine: no average at all, not an intake of 0.
+    EXPECT_FALSE(tutti.at("RisLisina"));
 }
 
 TEST_F(Focus, OgniCampoEUnaColonnaDegliAlimenti)
@@ -485,7 +487,7 @@ TEST_F(Focus, RiepilogoComeIPulsanti)
     // Nobody measured magnesium of these foods: no figure at all.
     const VoceRiepilogo magnesio = voce("MAGNESIO");
     EXPECT_EQ(magnesio.media.senzaDato, 4);
-    EXPECT_EQ(TestoMedia(magnesio), "n.d.");
+    EXPECT_EQ(TestoMedia(magnesio), "dato non disponibile");
     EXPECT_EQ(magnesio.rda, "280 mg");
     EXPECT_EQ(magnesio.valutazione.classe, ClasseRiepilogo::Incerta);
     EXPECT_FALSE(magnesio.valutazione.percentuale);
@@ -513,8 +515,8 @@ TEST_F(Focus, RiepilogoConDatiCompleti)
         {"MAGNESIO", "200,00", "", "120 mg", "167 %", ClasseRiepilogo::Adeguato},
         {"FIBRA", "15,00", "0,5 gr/Kg di peso corporeo (10 Gr)", "", "150 %", ClasseRiepilogo::Adeguato},
         {"COLESTEROLO", "250,00", "100mg/1000Kcal (202 mg)", "", "124 %", ClasseRiepilogo::Sopra},
-        {"SODIO", "n.d.", "", "300 mg", "", ClasseRiepilogo::Incerta},
-        {"LISINA", "n.d.", "", "", "", ClasseRiepilogo::Nessuna},
+        {"SODIO", "dato non disponibile", "", "300 mg", "", ClasseRiepilogo::Incerta},
+        {"LISINA", "dato non disponibile", "", "", "", ClasseRiepilogo::Nessuna},
     };
     for (const auto& a : attesi) {
         SCOPED_TRACE(a.didascalia);
