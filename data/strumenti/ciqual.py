@@ -1,8 +1,10 @@
 """Figures of CIQUAL 2020 (Anses) in the columns of our Alimenti table.
 
 Per 100 g of edible part, as the table gives them, with these readings:
-- "<X" (below the limit of quantification X) counts as X/2, the middle-bound estimate of
-  intake surveys; "traces" counts as 0; an empty cell is unknown (9999).
+- "<X" (below the limit of quantification X) and "traces" count as 0, the lower bound: an
+  intake is never credited with what was not measured (X/2 would give every fruit and
+  vegetable "<20" 10 µg of iodine per 100 g, several times what such foods hold); an empty
+  cell is unknown (9999).
 - VitaminaA (µg RE) = retinol + beta-carotene / 6, unknown when either is.
 - VitaminaK is vitamin K1 (K2 is given for too few foods to be added).
 - Protein is N x Jones factor (the table's reference protein), carbohydrate the available
@@ -73,7 +75,7 @@ def valore(cella):
     if c == 'traces':
         return 0.0
     if c.startswith('<'):
-        return float(c[1:]) / 2
+        return 0.0
     return float(c)
 
 

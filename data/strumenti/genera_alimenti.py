@@ -179,7 +179,8 @@ def integra(dati, figure, tabella):
                 prese.append(n)
         figure[c]['AcidiGrassiInsaturi'] = insaturi(figure[c])
         if prese:
-            traccia[c] = '%s da CIQUAL %s (%s)' % (' '.join(prese), codice, r['motivo'])
+            testo = '%s da CIQUAL %s (%s)' % (' '.join(prese), codice, r['motivo'])
+            traccia[c] = traccia[c] + '; ' + testo if c in traccia else testo
     return traccia
 
 

@@ -61,10 +61,14 @@ IFS='|' read -r cibi senzaK <<<"$(sqlite3 "$DIR/ROSSI.SLV" "$porzioni
 IFS='|' read -r media larn rda perc classe alimenti senza completa <<<"$(voce VitaminaK "$campi")"
 [ "$alimenti|$senza|$rda|$completa" = "$cibi|$senzaK|65 µg|0" ] && [ "$senzaK" -gt 0 ] \
   || { echo "vitamina K: $alimenti|$senza|$rda|$completa, dalle tabelle $cibi|$senzaK|65 µg|0"; fallito=1; }
-# Iodine: no food has the figure, so no average and no percentage.
+# Chromium: no food has the figure, so no average and no percentage.
+IFS='|' read -r media larn rda perc classe alimenti senza completa <<<"$(voce Cromo "$campi")"
+[ "$media|$larn|$perc|$classe|$senza" = "|0,05-0,2 mg||incerto|$cibi" ] \
+  || { echo "cromo: $media|$larn|$perc|$classe|$senza"; fallito=1; }
+# Iodine comes from the European table for most foods: an average, over fewer foods without it.
 IFS='|' read -r media larn rda perc classe alimenti senza completa <<<"$(voce Iodio "$campi")"
-[ "$media|$larn|$perc|$classe|$senza" = "|150 µg||incerto|$cibi" ] \
-  || { echo "iodio: $media|$larn|$perc|$classe|$senza"; fallito=1; }
+awk -v m="$media" -v s="$senza" -v c="$cibi" 'BEGIN { exit !(m > 0 && s < c / 2) }' \
+  || { echo "iodio: media $media, $senza alimenti su $cibi senza il dato"; fallito=1; }
 grep -q '"nutriente"' <<<"$uscita" && { echo "riepilogo senza --riepilogo"; fallito=1; }
 
 "$CLI" --home "$DIR" focus --store "$DIR/ASSENTE.SLV" >/dev/null 2>"$DIR/err"
