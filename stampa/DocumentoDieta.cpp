@@ -168,8 +168,10 @@ Blocco Guida(const DietaDaStampare& dieta)
         "<h2>Come leggere il piano</h2><p class=\"guida\">Ogni pagina che segue riporta una giornata: i pasti "
         "nell'ordine in cui si consumano, ciascun alimento con la sua " +
         QString(dieta.visualWeight ? "quantità in misure casalinghe" : "quantità") +
-        ". I piatti composti elencano sotto di sé i loro ingredienti. Un numero accanto a un alimento rimanda "
-        "ai consigli in fondo alla giornata.</p>";
+        ". I pesi sono a crudo e al netto degli scarti (parte edibile), salvo dove il nome dice altrimenti "
+        "(per esempio «lessati» o «in scatola, sgocciolati»). I piatti composti elencano sotto di sé i loro "
+        "ingredienti; la quantità del piatto è quella del suo ingrediente principale. Un numero accanto a un "
+        "alimento rimanda ai consigli in fondo alla giornata.</p>";
     return {html, false, 9, {}};
 }
 

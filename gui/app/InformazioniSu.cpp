@@ -57,6 +57,13 @@ InformazioniSu::InformazioniSu(Sessione& sessione, QWidget* genitore)
     testi->addWidget(Etichetta(this, "Versione", "Versione 4.0", 0, false));
     testi->addSpacing(8);
     testi->addWidget(Etichetta(this, "Descrizione", "Software di Terapia alimentare per piattaforma Win32", 0, false));
+    testi->addSpacing(8);
+    // The licences of the composition tables ask to name them.
+    testi->addWidget(Etichetta(this, "Fonti",
+                               "Composizione degli alimenti: USDA National Nutrient Database for Standard "
+                               "Reference, Release 28 (pubblico dominio); Anses. 2020. Ciqual French food "
+                               "composition table. (Licence Ouverte / Etalab 2.0)",
+                               0, false));
     testi->addStretch();
 
     auto* riga = new QFrame(this);

@@ -138,6 +138,10 @@ void FinestreTest::informazioniSuMostraIlProgramma()
         QVERIFY2(etichetta, e.nome);
         QCOMPARE(etichetta->text(), QString(e.testo));
     }
+    // The composition tables' licences ask for their names.
+    auto* fonti = finestra.findChild<QLabel*>("Fonti");
+    QVERIFY(fonti && fonti->text().contains("Anses. 2020. Ciqual French food composition table."));
+    QVERIFY(fonti->text().contains("USDA National Nutrient Database for Standard Reference, Release 28"));
     auto* immagine = finestra.findChild<QLabel*>("Immagine");
     QVERIFY(immagine && !immagine->pixmap().isNull());
     auto* sistema = finestra.findChild<QPushButton*>("SystemInfo");
