@@ -1,5 +1,6 @@
 // Invariants of the shipped pathology rules, settings, advice texts and body-fat tables
 // (ALVORA.MDB as the build generates it from data/).
+#include "core/store/Csv.h"
 #include "core/store/Database.h"
 #include "support/Interroga.h"
 
@@ -7,8 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -30,6 +33,30 @@ protected:
         return Conta("SELECT count(*) FROM alimentipatologia WHERE codpatologia = ? AND tipotrattamento = 'E'"
                      " AND CodiceAlimento IN (?, ?)",
                      {std::to_string(codice), cibo, cibo.substr(0, 2) + "00"}) > 0;
+    }
+
+    // Rows of a source list of fonti/, each by column name.
+    static std::vector<std::map<std::string, std::string>> Fonte(const std::string& file)
+    {
+        std::ifstream in(fs::path(ALVORA_SOURCE_DIR) / "data" / "ALVORA.MDB" / "fonti" / file, std::ios::binary);
+        const auto righe = LeggiCsv(in);
+        std::vector<std::map<std::string, std::string>> esito;
+        for (size_t r = 1; r < righe.size(); ++r) {
+            std::map<std::string, std::string> riga;
+            for (size_t c = 0; c < righe[0].size() && c < righe[r].size(); ++c)
+                riga[righe[0][c].testo] = righe[r][c].testo;
+            esito.push_back(riga);
+        }
+        return esito;
+    }
+
+    static std::set<std::string> Parole(const std::string& testo)
+    {
+        std::istringstream in(testo);
+        std::set<std::string> parole;
+        for (std::string p; in >> p;)
+            parole.insert(p);
+        return parole;
     }
 
     SQLite::Database db;
@@ -216,6 +243,75 @@ TEST_F(RegolePatologie, RegoleCliniche)
                         {std::to_string(p.codice), p.cibo}),
                   1)
             << p.codice << ' ' << p.cibo;
+}
+
+// Every food over a threshold of fonti/soglie.csv (or in an excluding class) is excluded by its
+// pathology, over the whole food table; a food with an unknown figure (9999) is not judged.
+TEST_F(RegolePatologie, SoglieRispettate)
+{
+    std::map<std::string, std::map<std::string, std::string>> classi;
+    for (const char* nome : {"purine", "zuccheri"})
+        for (auto& riga : Fonte(std::string(nome) + ".csv"))
+            classi[nome][riga["CodiceAlimento"]] = riga["classe"];
+    const auto soglie = Fonte("soglie.csv");
+    ASSERT_GE(soglie.size(), 20u);
+    std::set<std::string> patologie;
+    for (const auto& regola : soglie) {
+        const std::string codice = regola.at("codpatologia");
+        const std::string colonna = regola.at("colonna");
+        patologie.insert(codice);
+        const std::set<std::string> categorie = Parole(regola.at("categorie"));
+        const auto nelleCategorie = [&](const std::string& cibo) {
+            const std::string cat = cibo.substr(0, 2);
+            return !categorie.count("-" + cat) && (categorie.count("*") || categorie.count(cat));
+        };
+        int esclusi = 0;
+        SQLite::Statement q(db, "SELECT CodiceAlimento" + (classi.count(colonna) ? std::string() : ", " + colonna) +
+                                    " FROM Alimenti WHERE substr(CodiceAlimento, 3, 2) <> '00'");
+        while (q.executeStep()) {
+            const std::string cibo = q.getColumn(0).getString();
+            if (!nelleCategorie(cibo))
+                continue;
+            bool oltre;
+            if (classi.count(colonna)) {
+                const auto& tabella = classi[colonna];
+                auto c = tabella.find(cibo);
+                if (c == tabella.end())
+                    c = tabella.find(cibo.substr(0, 2) + "00");
+                oltre = c != tabella.end() && Parole(regola.at("soglia")).count(c->second);
+            } else {
+                const double valore = q.getColumn(1).getDouble();
+                oltre = !q.getColumn(1).isNull() && valore != 9999 && valore > std::stod(regola.at("soglia"));
+            }
+            if (oltre) {
+                ++esclusi;
+                EXPECT_TRUE(Escluso(std::stoi(codice), cibo)) << codice << ' ' << colonna << ' ' << cibo;
+            }
+        }
+        EXPECT_GT(esclusi, 0) << codice << ' ' << colonna << ' ' << regola.at("categorie");
+    }
+    for (const char* codice : {"1", "2", "201", "202", "83", "84", "510", "511", "20", "21", "22", "24", "25", "26",
+                               "51", "74", "205"})
+        EXPECT_TRUE(patologie.count(codice)) << codice;
+}
+
+// What a dietitian forbids by name: hypertension in its hard form and the strict low-sodium diet
+// drop every cured meat, canned fish and salted snack, the salty cheeses, stock cubes and olives.
+TEST_F(RegolePatologie, IpertensioneSenzaCibiSalati)
+{
+    const char* cibi[] = {"FL05", "FL12", "FL14", "FL16", "FL29", "SA11", "SA17", "SA18", "SK01", "SA29", "SA31"};
+    for (int codice : {2, 202}) {
+        for (const char* categoria : {"CC", "PC", "SK"})
+            for (const std::string& cibo : prova::Colonna(db, std::string("SELECT CodiceAlimento FROM Alimenti WHERE"
+                                                                          " CodiceAlimento LIKE '") +
+                                                                  categoria + "%'"))
+                EXPECT_TRUE(Escluso(codice, cibo)) << codice << ' ' << cibo;
+        for (const char* cibo : cibi)
+            EXPECT_TRUE(Escluso(codice, cibo)) << codice << ' ' << cibo;
+    }
+    // The soft form keeps the moderately salted foods.
+    for (const char* cibo : {"CF01", "PF01", "FL02", "PN04", "PC12"})
+        EXPECT_FALSE(Escluso(1, cibo)) << cibo;
 }
 
 TEST_F(RegolePatologie, RiduzioniCoerenti)
