@@ -209,7 +209,7 @@ TEST_F(TestiCad, TestiDellePatologie)
     const Caso casi[] = {
         {{41}, "", "glutine"},
         {{41}, "PA", "pasta senza glutine"},
-        {{41}, "PN", "pane senza glutine"},
+        {{41}, "PN", "senza glutine"},
         {{83, 84}, "PR", "pasta aproteica"},
         {{83, 84}, "PN", "pane aproteico"},
         {{1, 2, 4, 201, 202}, "", "sale"},
@@ -231,6 +231,22 @@ TEST_F(TestiCad, TestiDellePatologie)
         }
     }
     EXPECT_GT(controllate, 20u);
+
+    // The bread text of everyone speaks of ordinary bread: a bread left to a coeliac patient
+    // needs a coeliac text of its own.
+    SQLite::Statement pani(db, "SELECT CodiceAlimento FROM Alimenti WHERE CodiceAlimento LIKE 'PN%'"
+                               " AND CodiceAlimento <> 'PN00' AND NOT EXISTS (SELECT 1 FROM alimentipatologia a"
+                               " WHERE a.codpatologia = 41 AND a.tipotrattamento = 'E'"
+                               " AND a.CodiceAlimento IN (Alimenti.CodiceAlimento, 'PN00'))");
+    size_t pane = 0;
+    while (pani.executeStep()) {
+        ++pane;
+        const std::string cibo = pani.getColumn(0).getString();
+        EXPECT_EQ(Conta("SELECT count(*) FROM CADPatologie WHERE CodicePatologia = 41 AND CodiceAlimento = ?", {cibo}),
+                  1)
+            << cibo << ": pane senza consiglio per la celiachia";
+    }
+    EXPECT_GT(pane, 0u);
 }
 
 } // namespace
