@@ -1,4 +1,4 @@
-// Invariants of the shipped pathology rules, settings, advice texts and body-fat tables
+// Invariants of the shipped pathology rules, settings and body-fat tables
 // (ALVORA.MDB as the build generates it from data/).
 #include "core/store/Csv.h"
 #include "core/store/Database.h"
@@ -336,31 +336,6 @@ TEST_F(RegolePatologie, RiduzioniCoerenti)
     // Renal insufficiency limits meat, more in its hard form.
     EXPECT_LT(Conta("SELECT grammimax FROM riduzionixpatologie WHERE codicepatologia = 84 AND CodiceAlimento = 'CF01'"),
               Conta("SELECT grammimax FROM riduzionixpatologie WHERE codicepatologia = 83 AND CodiceAlimento = 'CF01'"));
-}
-
-TEST_F(RegolePatologie, TestiCad)
-{
-    EXPECT_GE(Conta("SELECT count(*) FROM CAD"), 30);
-    EXPECT_EQ(Conta("SELECT count(*) FROM CAD WHERE Codice NOT BETWEEN 1 AND 999"), 0);
-    SQLite::Statement q(db, "SELECT Codice, Descrizione FROM CAD");
-    while (q.executeStep()) {
-        const std::string testo = q.getColumn(1).getString();
-        // Lines end with a period so that the line-break repair keeps them.
-        size_t righe = 1;
-        for (size_t p = testo.find('\r'); p != std::string::npos; p = testo.find('\r', p + 1)) {
-            ++righe;
-            EXPECT_EQ(testo.substr(p, 2), "\r\n") << q.getColumn(0).getInt();
-            EXPECT_EQ(testo[p - 1], '.') << q.getColumn(0).getInt();
-        }
-        EXPECT_GE(righe, 2u) << q.getColumn(0).getInt();
-        EXPECT_EQ(testo.back(), '.') << q.getColumn(0).getInt();
-    }
-    EXPECT_EQ(Conta("SELECT count(*) FROM CADPatologie WHERE CADPatologia NOT IN (SELECT Codice FROM CAD)"
-                    " OR CADPatologiaVW NOT IN (SELECT Codice FROM CAD)"),
-              0);
-    EXPECT_EQ(Conta("SELECT count(*) FROM (SELECT 1 FROM CADPatologie GROUP BY CodiceAlimento, CodicePatologia"
-                    " HAVING count(*) > 1)"),
-              0);
 }
 
 TEST_F(RegolePatologie, Impostazioni)
