@@ -146,6 +146,13 @@ CREATE TABLE alimentipatologia (
 );
 CREATE INDEX alimentipatologia_codice ON alimentipatologia (codpatologia, CodiceAlimento);
 
+-- Allergens and intolerances carried by a food, one row each (composite and recipe foods carry those of their ingredients).
+CREATE TABLE AllergeniAlimenti (
+  CodiceAlimento TEXT COLLATE NOCASE,
+  Allergene      TEXT
+);
+CREATE INDEX AllergeniAlimenti_Codice ON AllergeniAlimenti (CodiceAlimento);
+
 -- Portion limits of a food under a pathology (0 keeps the food's own limit).
 CREATE TABLE riduzionixpatologie (
   codicepatologia INTEGER,

@@ -30,6 +30,7 @@ def leggi(percorso):
 
 def main():
     alimenti = leggi(os.path.join(DATI, 'Alimenti.csv'))
+    allergeni.scrivi_tabella(DATI, alimenti)
     righe = [(int(r['codpatologia']), r['CodiceAlimento'].upper(), r['tipotrattamento'])
              for r in leggi(os.path.join(DATI, 'fonti', 'regole_manuali.csv'))]
     righe += allergeni.regole(DATI, alimenti)

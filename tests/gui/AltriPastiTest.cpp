@@ -71,7 +71,9 @@ Alimento DaColazione(SQLite::Database& db, int n = 0)
     return Leggi(db,
                  "PrimaColazione = 'S' AND ifnull(GrammiXUm, 0) = 0 AND Protidi < 9999 AND Glucidi < 9999 "
                  "AND Lipidi < 9999 AND 4 * Protidi + 3.9 * Glucidi + 9 * Lipidi > 50 "
-                 "AND CodiceAlimento NOT IN (SELECT CodiceAlimento FROM alimentipatologia)",
+                 // Rules of a pathology apply only to its patients, and this one has none.
+                 "AND CodiceAlimento NOT IN (SELECT a.CodiceAlimento FROM alimentipatologia a "
+                 "JOIN Patologie p ON p.codpatologia = a.codpatologia WHERE p.TipoPatologia <> 1)",
                  n);
 }
 
