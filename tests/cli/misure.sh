@@ -13,11 +13,11 @@ primo() {
 misure() { "$CLI" --home "$DIR" misure "$@"; }
 atteso() { controlla "$1" "\"GetNormalWeight\": \"$2\""; controlla "$1" "\"GetVisualWeight\": \"$3\""; }
 
-# Pieces: "n°" and the count padded to line up.
-IFS='|' read -r codice grammi <<<"$(primo "SELECT CodiceAlimento, 3 * GrammiXUm FROM Alimenti
-  WHERE UniMisStdP = 'n°' AND GrammiXUm > 0 AND GrammiXUm = CAST(GrammiXUm AS INTEGER)")"
+# Pieces: the count and the unit's plural ("3 frutti medi").
+IFS='|' read -r codice grammi plurale <<<"$(primo "SELECT CodiceAlimento, 3 * GrammiXUm, UniMisStdP FROM Alimenti
+  WHERE GrammiXUm > 0 AND GrammiXUm = CAST(GrammiXUm AS INTEGER)")"
 uscita="$(misure "$codice" "${grammi%.0}")" || { echo "misure $codice fallito"; fallito=1; }
-atteso "$uscita" "n°       3" "n°       3"
+atteso "$uscita" "3 $plurale" "3 $plurale"
 
 # A named standard unit: two and a half slices.
 IFS='|' read -r codice grammi plurale <<<"$(primo "SELECT CodiceAlimento, 5 * GrammiXUm / 2, UniMisStdP FROM Alimenti

@@ -53,6 +53,14 @@ struct Alimento {
     double Kcal() const { return 4 * protidi + 3.9 * glucidi + 9 * lipidi; }
 };
 
+// The measures these cases are written for, whatever the shipped data say: an apple counted
+// in "n°" (a unit a food may still carry), 182 g a piece, and a cup of milk of 246 g.
+void MisureDeiCasi(SQLite::Database& db)
+{
+    db.exec("UPDATE alimenti SET GrammiXUm = 182, UniMisStdS = 'n°', UniMisStdP = 'n°' WHERE CodiceAlimento = 'FF01'");
+    db.exec("UPDATE VisualWeight SET QtaUnitaria = 246 WHERE CodiceAlimento = 'LT01'");
+}
+
 Alimento Leggi(SQLite::Database& db, const std::string& dove, int n = 0)
 {
     SQLite::Statement q(db, "SELECT CodiceAlimento, DescrAlimento, Protidi, Glucidi, Lipidi, ifnull(GrammiXUm, 0) "
@@ -244,6 +252,7 @@ void AltriPastiTest::righeUnitaETotali()
 {
     Ambiente2 t;
     t.a.sessione.stato.VisualWeight = 'N';
+    MisureDeiCasi(*t.a.sessione.riferimento);
     // A fruit counted in pieces: quantities go by halves of a piece.
     const Alimento frutto = Leggi(*t.a.sessione.riferimento, "SecondaColazione = 'S' AND UniMisStdS = 'n°' "
                                                              "AND GrammiXUm >= 10 AND GrammiXUm = CAST(GrammiXUm AS INTEGER)");
@@ -423,6 +432,7 @@ void AltriPastiTest::selDay2MostraIGiorni()
     Ambiente2 t;
     Sessione& s = t.a.sessione;
     s.stato.VisualWeight = 'N';
+    MisureDeiCasi(*s.riferimento);
     const Alimento frutto = Leggi(*s.riferimento, "SecondaColazione = 'S' AND UniMisStdS = 'n°' AND GrammiXUm > 0");
     const Alimento altro = Leggi(*s.riferimento, "SecondaColazione = 'S' AND ifnull(GrammiXUm, 0) = 0");
     SQLite::Statement q(*s.lavoro, "INSERT INTO merco2cl (codicealimento, quantita, unmisval) VALUES (?, ?, 0)");
@@ -578,6 +588,7 @@ void AltriPastiTest::quantitaInGrammi()
     Ambiente2 t;
     Sessione& s = t.a.sessione;
     s.stato.VisualWeight = visualWeight ? 'S' : 'N';
+    MisureDeiCasi(*s.riferimento);
     const QString atteso = scritto + " | " + QString::number(grammi) + " | " + misura;
 
     auto e = t.Apri(SecondaColazioneAP);

@@ -209,9 +209,9 @@ private slots:
         };
         scrivi(f.principale(), "PASTA");
         QCOMPARE(codicePrincipale->text(), QString("PA00"));
-        scrivi(f.associato(), "Pane comune (tipo italiano)");
+        scrivi(f.associato(), "Pane comune");
         QCOMPARE(codiceAssociato->text(), QString("PN01"));
-        QCOMPARE(unita->text(), QString("fetta 1 = 20 gr."));
+        QCOMPARE(unita->text(), QString("fetta 1 = 40 gr."));
         scrivi(f.associato(), "Olio di oliva");
         QCOMPARE(codiceAssociato->text(), QString("OL01"));
         QCOMPARE(unita->text(), QString());
@@ -236,8 +236,8 @@ private slots:
 
         // An empty quantity is a free one; the list keeps the main codes in order.
         Clic(&f, "Nuova");
-        scrivi(f.principale(), "Pasta all'uovo secca, cruda");
-        scrivi(f.associato(), "Pane comune (tipo italiano)");
+        scrivi(f.principale(), "Pasta all'uovo secca");
+        scrivi(f.associato(), "Pane comune");
         Clic(&f, "OK");
         QCOMPARE(elenco->topLevelItemCount(), 2);
         QCOMPARE(elenco->topLevelItem(1)->text(0), QString("PA03"));
@@ -250,7 +250,7 @@ private slots:
         QVERIFY(f.inModifica() != 0);
         QCOMPARE(codicePrincipale->text(), QString("PA03"));
         QCOMPARE(codiceAssociato->text(), QString("PN01"));
-        QCOMPARE(unita->text(), QString("fetta 1 = 20 gr."));
+        QCOMPARE(unita->text(), QString("fetta 1 = 40 gr."));
         QCOMPARE(f.grammi()->text(), QString("0"));
         Fotografa(&f, "correlazione-alimenti");
         f.grammi()->selectAll();

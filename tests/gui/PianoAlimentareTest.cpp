@@ -107,10 +107,16 @@ QColor Testo(const QLineEdit* c)
 // A lunch fruit the diabetes rules name (by its code or its category).
 std::string FruttaDaDiabete(SQLite::Database& db)
 {
-    return Colonna(db, "SELECT a.CodiceAlimento FROM alimenti a JOIN alimentipatologia p ON p.codpatologia = 20 "
-                       "AND p.CodiceAlimento IN (a.CodiceAlimento, substr(a.CodiceAlimento, 1, 2) || '00') "
-                       "WHERE a.posizioneuno = 7 AND substr(a.CodiceAlimento, 3) <> '00' ORDER BY 1 LIMIT 1")
-        .at(0);
+    // The shipped diabetic rules exclude syrup fruit, which is no course: a fresh fruit is
+    // excluded here as well, so that the fruit course has one to refuse.
+    const std::string frutto = Colonna(db, "SELECT CodiceAlimento FROM alimenti WHERE posizioneuno = 7 "
+                                           "AND substr(CodiceAlimento, 3) <> '00' ORDER BY 1 LIMIT 1")
+                                   .at(0);
+    SQLite::Statement q(db, "INSERT INTO alimentipatologia (codpatologia, CodiceAlimento, tipotrattamento) "
+                            "VALUES (20, ?, 'E')");
+    q.bind(1, frutto);
+    q.exec();
+    return frutto;
 }
 
 } // namespace

@@ -341,7 +341,7 @@ private slots:
         });
         QTest::mouseClick(e.findChild<QToolButton*>("Apri"), Qt::LeftButton);
         QCOMPARE(e.codice(0)->text(), QString("BV12"));
-        QCOMPARE(e.descrizione(0)->text(), QString::fromUtf8("Caffè (filtro / americano)"));
+        QCOMPARE(e.descrizione(0)->text(), QString::fromUtf8("Caffè filtro"));
         QVERIFY(e.insiemi().file_open);
     }
 };

@@ -259,7 +259,7 @@ TEST_F(Insiemi, SchedaPatologieEAlimentiTornanoDallArchivio)
     EXPECT_TRUE(st.StatoIpert);
     // Excluded foods take the food table's description.
     EXPECT_EQ(Colonna(*s.lavoro, "SELECT DescrAlimento FROM esclusioni"),
-              std::vector<std::string>{"Caffè (filtro / americano)"});
+              std::vector<std::string>{"Caffè filtro"});
     EXPECT_EQ(Colonna(*s.lavoro, "SELECT attivita || Ore || Minuti FROM attivitafisica"),
               std::vector<std::string>{"CAMMINARE130"});
     EXPECT_TRUE(st.GiornalieriDaArchivio);
@@ -295,7 +295,7 @@ TEST_F(Insiemi, UnAltroPastoNellEditor)
 {
     EditorAltroPasto editor;
     editor.pasto = Colazione;
-    editor.righe[0] = {"BV12", "BV12", "Caffè (filtro / americano)", 150};
+    editor.righe[0] = {"BV12", "BV12", "Caffè filtro", 150};
     editor.righe[1] = {"BV13", "BV13", "Caffè espresso", 30};
     finestra.est = CodiceAltroPasto(Colazione);
     finestra.editor = &editor;
@@ -310,7 +310,7 @@ TEST_F(Insiemi, UnAltroPastoNellEditor)
     editor.righe = {};
     ASSERT_EQ(Ok(ModoInsieme::Apri, TipoInsieme::AltriPasti, "MATTINO").esito, EsitoInsieme::Aperto);
     EXPECT_EQ(editor.righe[0].codice, "BV12");
-    EXPECT_EQ(editor.righe[0].descrizione, "Caffè (filtro / americano)");
+    EXPECT_EQ(editor.righe[0].descrizione, "Caffè filtro");
     EXPECT_DOUBLE_EQ(editor.righe[0].quantita, 150);
     EXPECT_EQ(editor.righe[1].codice, "BV13");
     EXPECT_DOUBLE_EQ(editor.righe[1].quantita, 30);

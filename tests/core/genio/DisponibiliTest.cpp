@@ -103,7 +103,7 @@ TEST_F(Disponibili, StagioneACavalloDellAnno)
         EXPECT_EQ(Righe("FF03"), c.arancia) << "mese " << c.mese;
         EXPECT_EQ(Righe("CN01"), c.zucchine) << "mese " << c.mese;
         EXPECT_EQ(Righe("FF01"), 0) << "su richiesta, mese " << c.mese;
-        EXPECT_EQ(Righe("FF02"), 1) << "tutto l'anno, mese " << c.mese;
+        EXPECT_EQ(Righe("FF04"), 1) << "tutto l'anno, mese " << c.mese;
     }
     // The template holds the table: dropping it is no failure to report.
     EXPECT_TRUE(avvisi.messaggi.empty());
@@ -218,7 +218,7 @@ TEST_F(Disponibili, FasciaEnergeticaConZeroCompreso)
         const char* alimento;
     };
     const std::vector<Fascia> fasce{{505, "FF01"}, {500, "FF02"}, {506, "CN02"}, {501, "FL01"},
-                                    {502, "UV01"}, {503, "PC01"}, {504, "CC01"}};
+                                    {502, "UV01"}, {503, "PC12"}, {504, "CC09"}};
     for (const Fascia& f : fasce)
         AlimentoPatologia(f.codice, f.alimento);
     struct Caso {
@@ -242,8 +242,8 @@ TEST_F(Disponibili, OpzioniTipoDiDietaECodiciPseudoPatologici)
     AlimentoPatologia(359, "CN02");
     AlimentoPatologia(362, "FL01");
     AlimentoPatologia(363, "UV01");
-    AlimentoPatologia(11, "PC01");
-    AlimentoPatologia(351, "CC01"); // slimming diet
+    AlimentoPatologia(11, "PC12");
+    AlimentoPatologia(351, "CC09"); // slimming diet
     s.stato.CodiceTipoDieta = 1;
     s.stato.DietaFastHard = s.stato.DietaFastSoft = 'S'; // both, unlike the insertion check
     CostruisciDisponibili(s, 3);
@@ -251,14 +251,14 @@ TEST_F(Disponibili, OpzioniTipoDiDietaECodiciPseudoPatologici)
     EXPECT_EQ(Righe("FF02"), 0);
     EXPECT_EQ(Righe("PN30"), 1);
     EXPECT_EQ(Righe("CN02"), 1);
-    EXPECT_EQ(Righe("CC01"), 0);
+    EXPECT_EQ(Righe("CC09"), 0);
 
     s.stato.DietaEconomica = s.stato.Cancro = s.stato.Omeop = s.stato.OssOz = 'S';
     s.stato.CodiceTipoDieta = 2;
     CostruisciDisponibili(s, 3);
-    for (const char* alimento : {"CN02", "FL01", "UV01", "PC01"})
+    for (const char* alimento : {"CN02", "FL01", "UV01", "PC12"})
         EXPECT_EQ(Righe(alimento), 0) << alimento;
-    EXPECT_EQ(Righe("CC01"), 1);
+    EXPECT_EQ(Righe("CC09"), 1);
 }
 
 TEST_F(Disponibili, RegoleRenaliEGottaSuCarneEPesce)
@@ -299,7 +299,7 @@ TEST_F(Disponibili, RegoleRenaliEGottaSuCarneEPesce)
         if (c.minimo != 0)
             EXPECT_EQ(CarneEPesceDiversi(c.minimo), 0) << nome;
         else
-            EXPECT_EQ(Campo("CF01", "QTAMINIMA"), 80) << nome;
+            EXPECT_EQ(Campo("PF01", "QTAMINIMA"), 100) << nome;
         EXPECT_EQ(Campo("FF01", "QTAMINIMA"), 100) << nome; // fruit is no meat
         EXPECT_EQ(esito.riduzioneApplicata, c.applicata) << nome;
     }
@@ -314,7 +314,7 @@ TEST_F(Disponibili, RiduzioniDellaPrimaPatologiaSoltanto)
     Patologie({6, 20, 21});
     EXPECT_TRUE(CostruisciDisponibili(s, 3).riduzioneApplicata);
     EXPECT_EQ(Campo("FF01", "QTAMINIMA"), 50);
-    EXPECT_EQ(Campo("FF01", "QTAMASSIMA"), 250);
+    EXPECT_EQ(Campo("FF01", "QTAMASSIMA"), 200);
     EXPECT_EQ(Campo("CN02", "QTAMINIMA"), 50);
     EXPECT_EQ(Campo("CN02", "QTAMASSIMA"), 90);
     EXPECT_EQ(Campo("FF02", "QTAMINIMA"), 100);
@@ -328,7 +328,7 @@ TEST_F(Disponibili, RiduzioneDellaPrimaPatologiaFermaLaRegolaRenale)
     Patologie({20, 84});
     s.stato.Creatinemia = 1;
     EXPECT_TRUE(CostruisciDisponibili(s, 3).riduzioneApplicata);
-    EXPECT_EQ(Campo("CF01", "QTAMINIMA"), 80);
+    EXPECT_EQ(Campo("PF01", "QTAMINIMA"), 100);
     EXPECT_EQ(s.stato.PaneAutomatico, 'S');
 }
 
@@ -361,7 +361,7 @@ TEST_F(Disponibili, AumentoDiPesoEAltoApportoEnergetico)
         const std::string nome = std::to_string(c.eta) + " anni, tipo " + std::to_string(c.tipo) + ", " +
                                  std::to_string(c.patologia) + ", " + std::to_string(c.calorie);
         EXPECT_EQ(Campo("FF01", "QTAMINIMA"), c.aumento ? 150 : 100) << nome;
-        EXPECT_EQ(Campo("FF02", "QTAMASSIMA"), c.alta ? 350 : 250) << nome;
+        EXPECT_EQ(Campo("FF02", "QTAMASSIMA"), c.alta ? 350 : 200) << nome;
         EXPECT_FALSE(esito.riduzioneApplicata) << nome; // no rule of the patient's own pathologies
     }
 }
@@ -377,11 +377,11 @@ TEST_F(Disponibili, PaneSpecialeDelleRegoleRenaleECeliaca)
     };
     const std::vector<Caso> casi{
         {{84}, 'S', 'N', "PN35", 70},
-        {{41}, 'S', 'N', "PN30", 80},
+        {{41}, 'S', 'N', "PN30", 100},
         {{41, 84}, 'S', 'N', "PN30", 70}, // the coeliac rule sets no limit: the walk reaches 84
         {{84, 41}, 'S', 'N', "PN35", 70},
         {{84}, 'N', 'N', "PN01", 70},
-        {{20}, 'S', 'S', "PN01", 80},
+        {{20}, 'S', 'S', "PN01", 100},
     };
     for (const Caso& c : casi) {
         Patologie(c.patologie);
@@ -391,7 +391,7 @@ TEST_F(Disponibili, PaneSpecialeDelleRegoleRenaleECeliaca)
         CostruisciDisponibili(s, 3);
         EXPECT_EQ(s.stato.PaneAutomatico, c.atteso) << c.patologie.front();
         EXPECT_EQ(s.stato.CodiceAlimentoPane, c.pane) << c.patologie.front();
-        EXPECT_EQ(Campo("CF01", "QTAMINIMA"), c.minimo) << c.patologie.front();
+        EXPECT_EQ(Campo("PF01", "QTAMINIMA"), c.minimo) << c.patologie.front();
     }
 }
 

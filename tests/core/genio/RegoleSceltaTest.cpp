@@ -175,8 +175,8 @@ TEST_F(RegoleScelta, CellaInvertitaFuoriDallaCategoria)
         int slot;
         const char* categoria;
     };
-    // November: besides the fruit, only chestnuts close a lunch.
-    for (const Caso& c : {Caso{2, "CF00"}, Caso{5, "PA00"}, Caso{4, "FF00"}}) {
+    // November: besides the vegetables, only fresh legumes are a contorno.
+    for (const Caso& c : {Caso{2, "CF00"}, Caso{5, "PA00"}, Caso{3, "CN00"}}) {
         SCOPED_TRACE(c.categoria);
         for (int i = 0; i < kCelleGriglia; ++i)
             s.griglia.celle[static_cast<size_t>(i)] = CellaPiano{};

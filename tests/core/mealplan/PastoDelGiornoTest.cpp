@@ -135,7 +135,7 @@ TEST_F(PastoDelGiornoInSessione, AlimentiDiUnGiorno)
     // A piece of fruit counted in pieces and a food weighed in grams, from the data.
     const std::string frutto = prova::Colonna(*s.riferimento, "SELECT CodiceAlimento FROM alimenti WHERE "
                                                               "SecondaColazione = 'S' AND GrammiXUm > 0 "
-                                                              "AND UniMisStdS = 'n°' ORDER BY 1 LIMIT 1")
+                                                              "ORDER BY 1 LIMIT 1")
                                    .at(0);
     const std::string altro = prova::Colonna(*s.riferimento, "SELECT CodiceAlimento FROM alimenti WHERE "
                                                              "SecondaColazione = 'S' AND ifnull(GrammiXUm, 0) = 0 "
@@ -164,7 +164,9 @@ TEST_F(PastoDelGiornoInSessione, AlimentiDiUnGiorno)
     s.stato.VisualWeight = 'S';
     righe = PastoDelGiorno(s, 1, SecondaColazioneAP);
     ASSERT_EQ(righe.size(), 2u);
-    EXPECT_EQ(righe[0].quantita, "n°       2") << "two pieces, as the plan shows them";
+    const std::string pezzi =
+        prova::Colonna(*s.riferimento, "SELECT UniMisStdP FROM alimenti WHERE CodiceAlimento = '" + frutto + "'").at(0);
+    EXPECT_EQ(righe[0].quantita, "2 " + pezzi) << "two pieces, as the plan shows them";
     EXPECT_EQ(righe[1].quantita, "Q.tà Libera");
 }
 

@@ -389,15 +389,19 @@ protected:
 
 TEST_F(MisureDatiSpediti, PezziDelCatalogo)
 {
-    SQLite::Statement q(db, "SELECT CodiceAlimento, GrammiXUm FROM Alimenti WHERE GrammiXUm > 0 AND UniMisStdP = 'n°' "
+    // Foods counted by the piece name their unit ("frutto medio", "fetta biscottata"), never "n°".
+    EXPECT_FALSE(Primo("SELECT CodiceAlimento, UniMisStdS FROM Alimenti WHERE GrammiXUm > 0 "
+                       "AND 'n°' IN (trim(UniMisStdS), trim(UniMisStdP))"));
+    SQLite::Statement q(db, "SELECT CodiceAlimento, GrammiXUm, UniMisStdP FROM Alimenti WHERE GrammiXUm > 0 "
                             "AND GrammiXUm = CAST(GrammiXUm AS INTEGER) ORDER BY CodiceAlimento LIMIT 1");
     ASSERT_TRUE(q.executeStep()) << "no food counted in pieces";
     const std::string codice = q.getColumn(0).getString();
     const int grammi = q.getColumn(1).getInt();
+    const std::string plurale = q.getColumn(2).getString();
     const auto alimento = LeggiMisureAlimento(db, codice);
     ASSERT_TRUE(alimento) << codice;
-    EXPECT_EQ(GetNormalWeight(alimento->standard, 3 * grammi), "n° " + B(6) + "3") << codice;
-    EXPECT_EQ(GetVisualWeight(*alimento, 3 * grammi), "n° " + B(6) + "3") << codice;
+    EXPECT_EQ(GetNormalWeight(alimento->standard, 3 * grammi), "3 " + plurale) << codice;
+    EXPECT_EQ(GetVisualWeight(*alimento, 3 * grammi), "3 " + plurale) << codice;
 }
 
 TEST_F(MisureDatiSpediti, UnitaCasalingheDelCatalogo)

@@ -137,7 +137,7 @@ TEST_F(Visualizzazione, PranzoLiberoNascostoENonContato)
     EXPECT_EQ(Schema(g), (std::vector<std::string>{"I:1° Colazione", "A:LT01", "I:Pranzo", "L: P A S T O   L I B E R O",
                                                    "I:Cena", "A:PA01"}));
     const RigaVisualizzazione& latte = g.righe[1];
-    EXPECT_EQ(latte.descrizione, "Latte vaccino parzialmente scremato (2% grassi)");
+    EXPECT_EQ(latte.descrizione, "Latte parzialmente scremato");
     EXPECT_EQ(latte.cad, 7);
     EXPECT_EQ(latte.grammi, 200);
     EXPECT_EQ(latte.visualWeight, VisualWeight("LT01", 200));
@@ -178,13 +178,13 @@ TEST_F(Visualizzazione, CompostoConUnLivelloVuoto)
     ASSERT_EQ(Schema(g), (std::vector<std::string>{"I:Pranzo", "A:ZZ99", "C:CE08", "C:CN65", "C:MI08", "C:PN01"}));
     EXPECT_EQ(g.righe[1].descrizione, "Piatto di prova");
     EXPECT_EQ(g.righe[1].peso, "");
-    EXPECT_EQ(g.righe[2].descrizione, "- Orzo perlato, crudo");
+    EXPECT_EQ(g.righe[2].descrizione, "- Orzo perlato");
 
     struct Atteso {
         double grammi;
         std::string visualWeight;
     };
-    const std::array<Atteso, 4> attesi{Atteso{60, "Q.tà bastante"}, Atteso{20, VisualWeight("CN65", 20)},
+    const std::array<Atteso, 4> attesi{Atteso{60, VisualWeight("CE08", 60)}, Atteso{20, VisualWeight("CN65", 20)},
                                        Atteso{240, VisualWeight("MI08", 240)}, Atteso{30, "Q.tà bastante"}};
     for (size_t i = 0; i < attesi.size(); ++i) {
         const RigaVisualizzazione& c = g.righe[i + 2];
