@@ -65,10 +65,15 @@ IFS='|' read -r media larn rda perc classe alimenti senza completa <<<"$(voce Vi
 IFS='|' read -r media larn rda perc classe alimenti senza completa <<<"$(voce Cromo "$campi")"
 [ "$media|$larn|$perc|$classe|$senza" = "|0,05-0,2 mg||incerto|$cibi" ] \
   || { echo "cromo: $media|$larn|$perc|$classe|$senza"; fallito=1; }
-# Iodine comes from the European table for most foods: an average, over fewer foods without it.
+# Iodine: only some foods have the figure; the average counts those, the others are told apart.
+IFS='|' read -r senzaI mediaI <<<"$(sqlite3 "$DIR/ROSSI.SLV" "$porzioni
+  SELECT count(DISTINCT CASE WHEN a.CodiceAlimento IS NULL OR a.Iodio IS NULL OR a.Iodio = 9999 THEN upper(codice) END),
+    sum(CASE WHEN a.Iodio <> 9999 THEN grammi * a.Iodio / 100 END) / 7
+  FROM porzioni LEFT JOIN r.alimenti a ON a.CodiceAlimento = codice WHERE grammi > 0")"
 IFS='|' read -r media larn rda perc classe alimenti senza completa <<<"$(voce Iodio "$campi")"
-awk -v m="$media" -v s="$senza" -v c="$cibi" 'BEGIN { exit !(m > 0 && s < c / 2) }' \
-  || { echo "iodio: media $media, $senza alimenti su $cibi senza il dato"; fallito=1; }
+[ "$larn|$senza|$completa" = "150 µg|$senzaI|$([ "$senzaI" -eq 0 ] && echo 1 || echo 0)" ] \
+  && awk -v m="$media" -v a="$mediaI" 'BEGIN { d = m - a; exit !(m == a || (a != "" && d < 1e-6 && d > -1e-6)) }' \
+  || { echo "iodio: $media|$larn|$senza|$completa, dalle tabelle $mediaI|$senzaI"; fallito=1; }
 grep -q '"nutriente"' <<<"$uscita" && { echo "riepilogo senza --riepilogo"; fallito=1; }
 
 "$CLI" --home "$DIR" focus --store "$DIR/ASSENTE.SLV" >/dev/null 2>"$DIR/err"

@@ -1,4 +1,5 @@
 // Invariants of the shipped food table (ALVORA.MDB as the build generates it from data/).
+#include "core/store/Csv.h"
 #include "core/store/Database.h"
 #include "support/Interroga.h"
 
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -23,6 +25,25 @@ protected:
     }
 
     std::vector<std::string> Codici(const std::string& sql) { return prova::Colonna(db, sql); }
+
+    // Protein, carbohydrate and fat of a dish per 100 g of the mix of its components.
+    void VerificaMiscela(const std::string& codice, const std::vector<std::pair<std::string, double>>& parti)
+    {
+        for (const char* campo : {"Protidi", "Glucidi", "Lipidi"}) {
+            double grammi = 0, somma = 0;
+            for (const auto& [componente, g] : parti) {
+                SQLite::Statement v(db, std::string("SELECT ") + campo + " FROM Alimenti WHERE CodiceAlimento = ?");
+                v.bind(1, componente);
+                ASSERT_TRUE(v.executeStep()) << codice << " " << componente;
+                grammi += g;
+                somma += g * v.getColumn(0).getDouble() / 100;
+            }
+            SQLite::Statement d(db, std::string("SELECT ") + campo + " FROM Alimenti WHERE CodiceAlimento = ?");
+            d.bind(1, codice);
+            ASSERT_TRUE(d.executeStep()) << codice;
+            EXPECT_NEAR(d.getColumn(0).getDouble(), 100 * somma / grammi, 0.002) << codice << " " << campo;
+        }
+    }
 
     SQLite::Database db;
 };
@@ -135,21 +156,24 @@ TEST_F(DatiRiferimento, CompostiConLivelliCrescentiEComponentiPresenti)
         livello6[codice].emplace_back(q.getColumn("CodiceComponente").getString(), q.getColumn("grammi6").getDouble());
     }
     // The dish's own figures are its components' at level 6, per 100 g of the mix.
-    for (const auto& [codice, parti] : livello6) {
-        for (const char* campo : {"Protidi", "Glucidi", "Lipidi"}) {
-            double grammi = 0, somma = 0;
-            for (const auto& [componente, g] : parti) {
-                SQLite::Statement v(db, std::string("SELECT ") + campo + " FROM Alimenti WHERE CodiceAlimento = ?");
-                v.bind(1, componente);
-                ASSERT_TRUE(v.executeStep());
-                grammi += g;
-                somma += g * v.getColumn(0).getDouble() / 100;
-            }
-            SQLite::Statement d(db, std::string("SELECT ") + campo + " FROM Alimenti WHERE CodiceAlimento = ?");
-            d.bind(1, codice);
-            ASSERT_TRUE(d.executeStep());
-            EXPECT_NEAR(d.getColumn(0).getDouble(), 100 * somma / grammi, 0.002) << codice << " " << campo;
-        }
+    for (const auto& [codice, parti] : livello6)
+        VerificaMiscela(codice, parti);
+}
+
+TEST_F(DatiRiferimento, RicetteCalcolateDaiComponenti)
+{
+    // Recipe foods (soups weighed cooked, breads of a fixed dough) are listed outside the database.
+    std::ifstream f(fs::path(ALVORA_SOURCE_DIR) / "data" / "ALVORA.MDB" / "fonti" / "ricette.csv");
+    ASSERT_TRUE(f.good());
+    const auto righe = LeggiCsv(f);
+    ASSERT_GT(righe.size(), 1u);
+    std::map<std::string, std::vector<std::pair<std::string, double>>> ricette;
+    for (size_t i = 1; i < righe.size(); ++i)
+        ricette[righe[i].at(0).testo].emplace_back(righe[i].at(1).testo, std::stod(righe[i].at(2).testo));
+    for (const auto& [codice, parti] : ricette) {
+        // A dish left among the composites would be counted in grams of its first ingredient.
+        EXPECT_EQ(Conta("SELECT count(*) FROM AlimentiComposti WHERE CodiceComposto = ?", {codice}), 0) << codice;
+        VerificaMiscela(codice, parti);
     }
 }
 
