@@ -44,13 +44,19 @@ campi="json_extract(value, '\$.media'), json_extract(value, '\$.larn'), json_ext
 voci="$(sqlite3 :memory: "SELECT count(*), count(DISTINCT json_extract(value, '\$.nome'))
   FROM json_each(readfile('$DIR/riepilogo.json'))")"
 [ "$voci" = "55|55" ] || { echo "attese 55 voci nel riepilogo, sono $voci"; fallito=1; }
-# Calcium of a 35-year-old woman: L.A.R.N. 800 mg; every food of the week has its figure.
+# Calcium of a 35-year-old woman: L.A.R.N. 800 mg; a food of the week without the figure
+# makes the verdict uncertain.
+senzaCa="$(sqlite3 "$DIR/ROSSI.SLV" "$porzioni
+  SELECT count(DISTINCT CASE WHEN a.CodiceAlimento IS NULL OR a.Calcio IS NULL OR a.Calcio = 9999 THEN upper(codice) END)
+  FROM porzioni LEFT JOIN r.alimenti a ON a.CodiceAlimento = codice WHERE grammi > 0")"
 IFS='|' read -r media larn rda perc classe alimenti senza completa <<<"$(voce Calcio "$campi")"
 awk -v m="$media" -v a="$atteso" 'BEGIN { d = m - a; exit !(d < 1e-6 && d > -1e-6) }' \
   || { echo "media del calcio $media, dalle tabelle $atteso"; fallito=1; }
-attesa="$(awk -v m="$media" 'BEGIN { p = m / 800 * 100; print (p < 70 ? "sotto" : p > 200 ? "sopra" : "adeguato") }')"
-[ "$larn|$rda|$classe|$senza|$completa" = "800 mg||$attesa|0|1" ] \
-  || { echo "calcio: $larn|$rda|$classe|$senza|$completa, atteso 800 mg||$attesa|0|1"; fallito=1; }
+attesa="$(awk -v m="$media" -v s="$senzaCa" 'BEGIN { p = m / 800 * 100
+  print (s > 0 ? "incerto" : p < 70 ? "sotto" : p > 200 ? "sopra" : "adeguato") }')"
+interi=$([ "$senzaCa" -eq 0 ] && echo 1 || echo 0)
+[ "$larn|$rda|$classe|$senza|$completa" = "800 mg||$attesa|$senzaCa|$interi" ] \
+  || { echo "calcio: $larn|$rda|$classe|$senza|$completa, atteso 800 mg||$attesa|$senzaCa|$interi"; fallito=1; }
 awk -v m="$media" -v p="$perc" 'BEGIN { d = p - m / 8; exit !(d < 1e-6 && d > -1e-6) }' \
   || { echo "percentuale del calcio $perc per $media mg"; fallito=1; }
 # The foods eaten and those without vitamin K, counted from the tables.

@@ -20,9 +20,14 @@ paziente='{"Nome":"BIANCHI ADA","Sesso":"F","Eta":52,"Altezza":160,"Peso":70,"St
 regole="FROM alimentipatologia p JOIN Patologie t USING (codpatologia) WHERE t.Patologia = 'DIABETE MELLITO'"
 # A food the diabetes rules name by its own code, and one named only through its category.
 dolce="$(primo "SELECT p.CodiceAlimento $regole AND substr(p.CodiceAlimento, 3) <> '00'")"
-categoria="$(primo "SELECT substr(p.CodiceAlimento, 1, 2) $regole AND substr(p.CodiceAlimento, 3) = '00'")"
-percategoria="$(primo "SELECT CodiceAlimento FROM alimenti a WHERE substr(CodiceAlimento, 1, 2) = '$categoria'
-  AND substr(CodiceAlimento, 3) <> '00' AND NOT EXISTS (SELECT 1 $regole AND p.CodiceAlimento = a.CodiceAlimento)")"
+# (The diabetes rules name every food of the categories they exclude, so that case
+# takes the first pathology that leaves a food to its category's rule.)
+IFS='|' read -r patologiacat percategoria <<<"$(primo "SELECT t.Patologia, a.CodiceAlimento FROM alimentipatologia p
+  JOIN Patologie t USING (codpatologia) JOIN alimenti a ON substr(a.CodiceAlimento, 1, 2) || '00' = p.CodiceAlimento
+  WHERE p.tipotrattamento = 'E' AND substr(p.CodiceAlimento, 3) = '00' AND substr(a.CodiceAlimento, 3) <> '00'
+  AND t.TipoPatologia = 1 AND coalesce(t.HARDSOFT, '') = '' AND NOT EXISTS (SELECT 1 FROM alimentipatologia q
+  WHERE q.codpatologia = p.codpatologia AND q.CodiceAlimento = a.CodiceAlimento)")"
+pazientecat="${paziente/DIABETE MELLITO/$patologiacat}"
 # A food no rule names at all, neither by code nor by category.
 libero="$(primo "SELECT CodiceAlimento FROM alimenti a WHERE substr(CodiceAlimento, 3) <> '00' AND NOT EXISTS
   (SELECT 1 FROM alimentipatologia p WHERE p.CodiceAlimento IN (a.CodiceAlimento, substr(a.CodiceAlimento, 1, 2) || '00'))")"
@@ -32,7 +37,7 @@ uscita="$(verifica "$dolce" <<<"$paziente")" || { echo "verifica $dolce fallita"
 esito "$uscita" 6 true "$domanda" Tavolario
 uscita="$(verifica "${dolce,,}" --modo 2 <<<"$paziente")" || { echo "verifica minuscola fallita"; fallito=1; }
 esito "$uscita" 6 true "$domanda" Tavolario
-uscita="$(verifica "$percategoria" <<<"$paziente")" || { echo "verifica $percategoria fallita"; fallito=1; }
+uscita="$(verifica "$percategoria" <<<"$pazientecat")" || { echo "verifica $percategoria fallita"; fallito=1; }
 esito "$uscita" 6 true "$domanda" Tavolario
 uscita="$(verifica "$dolce" --modo 1 <<<"$paziente")" || { echo "verifica modo 1 fallita"; fallito=1; }
 esito "$uscita" 1 false "Alimento escluso da patologia." Tavolario

@@ -88,7 +88,7 @@ TEST_F(Allergeni, OgniAlimentoDiBaseHaLaSuaRiga)
     Insieme composti = Colonna("SELECT DISTINCT upper(CodiceComposto) FROM AlimentiComposti");
     for (const auto& [ricetta, ingrediente] : Ricette())
         composti.insert(ricetta);
-    ASSERT_TRUE(composti.count("PN30") && composti.count("PA17"));
+    ASSERT_TRUE(composti.count("MI13") && composti.count("PA17"));
 
     std::map<std::string, int> righe;
     for (const char* nome : {"allergeni.csv", "allergeni_nuovi.csv"})

@@ -175,11 +175,14 @@ TEST_F(RegoleScelta, CellaInvertitaFuoriDallaCategoria)
         int slot;
         const char* categoria;
     };
-    // November: besides the vegetables, only fresh legumes are a contorno.
+    // November: besides the vegetables, only fresh legumes are a contorno;
+    // a pasta primo leaves them free (after a legume primo the contorno is no legume).
     for (const Caso& c : {Caso{2, "CF00"}, Caso{5, "PA00"}, Caso{3, "CN00"}}) {
         SCOPED_TRACE(c.categoria);
         for (int i = 0; i < kCelleGriglia; ++i)
             s.griglia.celle[static_cast<size_t>(i)] = CellaPiano{};
+        if (c.slot == 3)
+            Corso(1, "PA00");
         Corso(c.slot, c.categoria, true);
         ASSERT_EQ(Elabora(7, 11), EsitoElaborazione::Completata) << Ultimo();
         const std::string prefisso = std::string(c.categoria).substr(0, 2);
