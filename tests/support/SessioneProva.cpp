@@ -90,4 +90,14 @@ void InserisciEsclusioni(Sessione& s, const std::vector<const char*>& codici)
     }
 }
 
+void PatologieMemorizzate(Sessione& s, const std::vector<int>& codici)
+{
+    s.lavoro->exec("DELETE FROM patologiepaziente");
+    for (int codice : codici) {
+        SQLite::Statement q(*s.lavoro, "INSERT INTO patologiepaziente (CodicePatologia, TipoPatologia) VALUES (?, 1)");
+        q.bind(1, codice);
+        q.exec();
+    }
+}
+
 } // namespace alvora::prova

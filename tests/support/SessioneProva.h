@@ -76,4 +76,7 @@ void InserisciPasto(Sessione& s, int giorno, int pasto, const Pasto& voci);
 // The foods the patient will not eat.
 void InserisciEsclusioni(Sessione& s, const std::vector<const char*>& codici);
 
+// The patient's stored pathologies (patologiepaziente), as the planner reads them.
+void PatologieMemorizzate(Sessione& s, const std::vector<int>& codici);
+
 } // namespace alvora::prova

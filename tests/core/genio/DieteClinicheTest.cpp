@@ -94,15 +94,7 @@ protected:
         return false;
     }
 
-    void Patologie(const std::vector<int>& codici)
-    {
-        s.lavoro->exec("DELETE FROM patologiepaziente");
-        for (int codice : codici) {
-            SQLite::Statement q(*s.lavoro, "INSERT INTO patologiepaziente (CodicePatologia, TipoPatologia) VALUES (?, 1)");
-            q.bind(1, codice);
-            q.exec();
-        }
-    }
+    void Patologie(const std::vector<int>& codici) { prova::PatologieMemorizzate(s, codici); }
 
     std::vector<std::string> Disponibili() const
     {

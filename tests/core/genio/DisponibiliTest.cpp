@@ -23,15 +23,7 @@ protected:
         s.stato.Eta = 40;
         s.stato.CodiceTipoDieta = 2;
     }
-    void Patologie(const std::vector<int>& codici)
-    {
-        s.lavoro->exec("DELETE FROM patologiepaziente");
-        for (int codice : codici) {
-            SQLite::Statement q(*s.lavoro, "INSERT INTO patologiepaziente (CodicePatologia, TipoPatologia) VALUES (?, 1)");
-            q.bind(1, codice);
-            q.exec();
-        }
-    }
+    void Patologie(const std::vector<int>& codici) { prova::PatologieMemorizzate(s, codici); }
     void Lista(const char* tabella, const char* alimento)
     {
         SQLite::Statement q(*s.lavoro, std::string("INSERT INTO ") + tabella + " (CodiceAlimento) VALUES (?)");
