@@ -209,9 +209,9 @@ private slots:
         };
         scrivi(f.principale(), "PASTA");
         QCOMPARE(codicePrincipale->text(), QString("PA00"));
-        scrivi(f.associato(), "Pane comune");
-        QCOMPARE(codiceAssociato->text(), QString("PN01"));
-        QCOMPARE(unita->text(), QString("fetta 1 = 40 gr."));
+        scrivi(f.associato(), "Grissini");
+        QCOMPARE(codiceAssociato->text(), QString("PN07"));
+        QCOMPARE(unita->text(), QString("grissino 1 = 5 gr."));
         scrivi(f.associato(), "Olio di oliva");
         QCOMPARE(codiceAssociato->text(), QString("OL01"));
         QCOMPARE(unita->text(), QString());
@@ -250,7 +250,7 @@ private slots:
         QVERIFY(f.inModifica() != 0);
         QCOMPARE(codicePrincipale->text(), QString("PA03"));
         QCOMPARE(codiceAssociato->text(), QString("PN01"));
-        QCOMPARE(unita->text(), QString("fetta 1 = 40 gr."));
+        QCOMPARE(unita->text(), QString()); // bread is weighed: no counted unit
         QCOMPARE(f.grammi()->text(), QString("0"));
         Fotografa(&f, "correlazione-alimenti");
         f.grammi()->selectAll();

@@ -218,7 +218,13 @@ TEST_F(DatiRiferimento, MisureCasalinghe)
     for (const char* codice : {"BV13", "BV29", "BV30", "SP02", "SP03", "LT01", "OL01"})
         EXPECT_EQ(Conta("SELECT count(*) FROM VisualWeight WHERE CodiceAlimento = ?", {codice}), 1) << codice;
     EXPECT_EQ(Conta("SELECT count(*) FROM Alimenti WHERE (GrammiXUm > 0) <> (coalesce(UniMisStdS,'') <> '')"), 0);
-    EXPECT_EQ(Conta("SELECT count(*) FROM Alimenti WHERE CodiceAlimento IN ('UV01','PN01','FF01') AND GrammiXUm > 0"), 3);
+    // Pieces are counted (eggs, rusks, breadsticks); bread and fruit are weighed and told
+    // in slices and fruits by the quarter, so a remainder is never rounded up to a whole one.
+    EXPECT_EQ(Conta("SELECT count(*) FROM Alimenti WHERE CodiceAlimento IN ('UV01','PN04','PN07') AND GrammiXUm > 0"), 3);
+    EXPECT_EQ(Conta("SELECT count(*) FROM Alimenti a JOIN VisualWeight v ON v.CodiceAlimento = a.CodiceAlimento "
+                    "WHERE a.CodiceAlimento IN ('PN01','FF01') AND a.GrammiXUm = 0 AND v.Mezzo = 1 "
+                    "AND v.UniMisSing IN ('fetta', 'frutto medio')"),
+              2);
 }
 
 } // namespace

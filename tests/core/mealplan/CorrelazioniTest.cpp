@@ -92,7 +92,8 @@ TEST_F(CorrelazioniInSessione, LeDueScelte)
             return PiegaItaliano(a.second) < PiegaItaliano(b.second);
         }));
     }
-    EXPECT_EQ(UnitaAssociato(s, "PN01"), "fetta 1 = 40 gr.");
+    EXPECT_EQ(UnitaAssociato(s, "PN07"), "grissino 1 = 5 gr.");
+    EXPECT_EQ(UnitaAssociato(s, "PN01"), ""); // bread is weighed: no counted unit
     EXPECT_EQ(UnitaAssociato(s, "BV30"), "");
     EXPECT_EQ(UnitaAssociato(s, "ZZ99"), "");
 }
