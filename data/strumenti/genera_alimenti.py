@@ -12,7 +12,8 @@ Figures of a food with a USDA source_id are copied as published (text for text, 
 a source_id "ciqual:<alim_code>" takes the figures of CIQUAL 2020 as ciqual.py reads them.
 fonti/ciqual_integrazioni.csv replaces single figures of a USDA food with those of a CIQUAL food
 (iodine and vitamin D that SR28 lacks, figures of US fortification); a figure CIQUAL does not
-give leaves the USDA one. AcidiGrassiInsaturi = mono + poly, 9999 when either is unknown. Recipe foods and composite
+give leaves the USDA one; fonti/figure_ignote.csv makes a US-fortified figure that no European
+food replaces unknown. AcidiGrassiInsaturi = mono + poly, 9999 when either is unknown. Recipe foods and composite
 dishes get their figures per 100 g of the whole mix: the sum of grams x figure / 100 over the
 components divided by the total grams (composites at level 6); a figure that is unknown in any
 component present is unknown (9999) in the mix.
@@ -120,6 +121,7 @@ def main():
         figure[c] = f
         traccia[c] = (sid, fonte[sid]['source_description'], 'copiato')
     integrate = integra(a.dati, figure, tabella)
+    ignote(a.dati, figure, integrate)
     # recipes first: a composite may use a recipe food as component
     for gruppo, metodo in ((ricette, 'ricetta, fonti/ricette.csv'), (composti, 'composto, livello %d' % LIVELLO)):
         for c, parti in gruppo.items():
@@ -182,6 +184,24 @@ def integra(dati, figure, tabella):
             testo = '%s da CIQUAL %s (%s)' % (' '.join(prese), codice, r['motivo'])
             traccia[c] = traccia[c] + '; ' + testo if c in traccia else testo
     return traccia
+
+
+def ignote(dati, figure, traccia):
+    """fonti/figure_ignote.csv: figures of a USDA food that hold for no Italian product (a US
+    fortification no European food matches) become unknown, never summed."""
+    percorso = os.path.join(dati, 'fonti', 'figure_ignote.csv')
+    if not os.path.exists(percorso):
+        return
+    for r in leggi(percorso):
+        c = r['CodiceAlimento'].upper()
+        if c not in figure:
+            sys.exit('figure ignote di un alimento senza fonte: %s' % c)
+        for n in r['nutrienti'].split():
+            if n not in NUTRIENTI or n == 'AcidiGrassiInsaturi':
+                sys.exit('%s: nutriente sconosciuto %s' % (c, n))
+            figure[c][n] = IGNOTO
+        testo = '%s ignoti (%s)' % (r['nutrienti'], r['motivo'])
+        traccia[c] = traccia[c] + '; ' + testo if c in traccia else testo
 
 
 def scrivi_misure(dati, codici):
