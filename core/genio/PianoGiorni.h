@@ -36,6 +36,10 @@ struct GiornoPiano {
         double Tm = 0, Tp = 0, pL = 0, pH = 0, cL = 0, cH = 0;
     } finestre;
     double condimentoBilanciato = 0;
+    // The portion refinement changed the day's portions after balancing.
+    bool affinato = false;
+    // Why the day stays more than 5 % from a target (empty when it does not).
+    std::string motivo;
 
     SlotPiano& Slot(int s) { return slot[static_cast<size_t>(s - 1)]; }
     const SlotPiano& Slot(int s) const { return slot[static_cast<size_t>(s - 1)]; }
