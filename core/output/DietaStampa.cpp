@@ -1,10 +1,12 @@
 #include "core/output/DietaStampa.h"
 
 #include "core/app/Sessione.h"
+#include "core/genio/Motivo.h"
 #include "core/genio/Nutrienti.h"
 #include "core/output/DietaStampaCAD.h"
 #include "core/output/Statistica.h"
 #include "core/patient/PrimoFoglio.h"
+#include "core/store/Database.h"
 #include "core/store/Passo.h"
 #include "core/ui/Avanzamento.h"
 #include "core/ui/Formati.h"
@@ -17,6 +19,7 @@
 #include <map>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace alvora {
 
@@ -34,11 +37,12 @@ constexpr const char* kInserimento =
     "Peso, pesodesiderabile, ProtidiAssegnabili, GlucidiAssegnabili, LipidiAssegnabili, ProtidiBilanciati, "
     "GlucidiBilanciati, LipidiBilanciati, CalorieBilanciate, protidicalcolati, glucidicalcolati, lipidicalcolati, "
     "caloriecalcolate, AllattamentoGravidanza, VisualWeight, Nota34, MetabolismoBasale, bmi, bee, "
-    "dataelaborazione) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-    "?, ?, ?, ?, ?, ?)";
+    "dataelaborazione, motivo) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+    "?, ?, ?, ?, ?, ?, ?, ?, ?)";
 
 struct InfoAlimento {
     int livello = 0, nota = 0, nota3 = 0, nota4 = 0;
+    std::string nome;
     std::optional<std::pair<int, int>> patologia; // CADPatologie's pair for the patient
 };
 
@@ -79,6 +83,7 @@ private:
     std::map<std::string, std::optional<InfoAlimento>, std::less<>> alimenti_;
     double pesoDesiderabile_ = 0;
     std::string data_;
+    ArchivioNutrienti archivio_;
 
     // the day being written
     int d_ = 0;
@@ -97,9 +102,11 @@ CostruttoreStampa::CostruttoreStampa(Sessione& s)
         pastoLibero_.emplace(db, "SELECT pranzo, cena FROM pastolibero WHERE Giorno = ? LIMIT 1");
     });
     Passo("alimenti", [&] {
-        alimento_.emplace(s.riferimento.value(), "SELECT livellostampa, codicenota, codicenota3, codicenota4 "
-                                                 "FROM alimenti WHERE codicealimento = ? LIMIT 1");
+        alimento_.emplace(s.riferimento.value(), "SELECT livellostampa, codicenota, codicenota3, codicenota4, "
+                                                 "DescrAlimento FROM alimenti WHERE codicealimento = ? LIMIT 1");
     });
+    if (s.riferimento)
+        archivio_.Carica(*s.riferimento);
 }
 
 void CostruttoreStampa::ScriviGiorno(int d)
@@ -108,6 +115,11 @@ void CostruttoreStampa::ScriviGiorno(int d)
     giorno_ = &s_.piano.Giorno(d);
     PrimoFoglio(d);
     DimezzaSeUnPastoLibero(d);
+    // As printed, before the writers below consume the day's addition lists.
+    giorno_->motivo = MotivoGiorno(s_, archivio_, *giorno_, d, [&](const std::string& codice) {
+        const InfoAlimento* a = Alimento(codice);
+        return a && !Rifila(a->nome).empty() ? Rifila(a->nome) : codice;
+    });
 
     const GiornoPiano& g = *giorno_;
     calorieBilanciate_ = static_cast<long long>(
@@ -273,7 +285,8 @@ const InfoAlimento* CostruttoreStampa::Alimento(const std::string& codice)
                 alimento_->bind(1, codice);
                 if (alimento_->executeStep())
                     info = InfoAlimento{alimento_->getColumn(0).getInt(), alimento_->getColumn(1).getInt(),
-                                        alimento_->getColumn(2).getInt(), alimento_->getColumn(3).getInt(), {}};
+                                        alimento_->getColumn(2).getInt(), alimento_->getColumn(3).getInt(),
+                                        alimento_->getColumn(4).getString(), {}};
             });
         if (info)
             info->patologia = cad_.Trova(codice);
@@ -328,11 +341,25 @@ void CostruttoreStampa::Scrivi(const Riga& r)
         q.bind(i++, st.Bmi);
         q.bind(i++, st.Bee);
         q.bind(i++, data_);
+        q.bind(i++, g.motivo);
         q.exec();
     });
 }
 
 } // namespace
+
+bool HaColonnaMotivo(SQLite::Database& db)
+{
+    const std::vector<std::string> colonne = ColonneTabella(db, "dietastampa");
+    return std::any_of(colonne.begin(), colonne.end(), [](const std::string& c) { return Maiuscolo(c) == "MOTIVO"; });
+}
+
+// A diet saved before the day's reason was printed has no room for it.
+void AggiungiColonnaMotivo(SQLite::Database& db)
+{
+    if (EsisteTabella(db, "dietastampa") && !HaColonnaMotivo(db))
+        db.exec("ALTER TABLE dietastampa ADD COLUMN motivo TEXT");
+}
 
 void DimezzaPane(GiornoPiano& g)
 {
@@ -375,6 +402,7 @@ void CreaDietaStampa(Sessione& s, Avanzamento* avanzamento)
     Passo("primofoglio: svuotamento", [&] { db.exec("DELETE FROM primofoglio"); });
     Passo("dietastampa: svuotamento", [&] { db.exec("DELETE FROM dietastampa"); });
     Passo("wrkprefer", [&] { db.exec("DROP TABLE IF EXISTS wrkprefer"); });
+    Passo("dietastampa: motivo", [&] { AggiungiColonnaMotivo(db); });
     {
         CostruttoreStampa costruttore(s);
         const int n = std::clamp(s.piano.N, 0, kGiorniMassimi);

@@ -2,6 +2,8 @@
 #include <string>
 #include <utility>
 
+namespace SQLite { class Database; }
+
 namespace alvora {
 
 struct Sessione;
@@ -15,6 +17,13 @@ class Avanzamento;
 // condiment halved on days with one free main meal, their computed totals
 // lowered, the two addition lists of every day consumed.
 void CreaDietaStampa(Sessione& sessione, Avanzamento* avanzamento = nullptr);
+
+// Whether dietastampa has the column of the day's reason ("motivo"): a diet
+// saved before it was printed has not, and is read without it.
+bool HaColonnaMotivo(SQLite::Database& db);
+// Adds that column where it is missing, so that a new elaboration of an
+// older diet can write it.
+void AggiungiColonnaMotivo(SQLite::Database& db);
 
 // The CADPatologie advice of a food under one of the patient's pathologies
 // (working store's patologiepaziente): the Visual Weight column when vw.

@@ -4,6 +4,7 @@
 #include "core/genio/Nutrienti.h"
 #include "core/genio/PianoGiorni.h"
 #include "core/mealplan/AltriPasti.h"
+#include "core/output/DietaStampa.h"
 #include "core/output/GetDescPasto.h"
 #include "core/output/MisureCasalinghe.h"
 #include "core/store/Passo.h"
@@ -96,6 +97,21 @@ std::vector<RigaStampa> RigheDelGiorno(Sessione& s, int giorno)
                              q.getColumn(3).getInt(), q.getColumn(4).getString()});
     });
     return righe;
+}
+
+// The day's reason; a diet saved before it was printed has none.
+std::string MotivoDelGiorno(Sessione& s, int giorno)
+{
+    std::string motivo;
+    Passo("dietastampa: motivo", [&] {
+        if (!HaColonnaMotivo(*s.lavoro))
+            return;
+        SQLite::Statement q(*s.lavoro, "SELECT motivo FROM dietastampa WHERE Giorno = ? AND motivo <> '' LIMIT 1");
+        q.bind(1, giorno);
+        if (q.executeStep())
+            motivo = q.getColumn(0).getString();
+    });
+    return motivo;
 }
 
 struct Componente {
@@ -289,6 +305,8 @@ GiornoVisualizzato TrovaElementi(Sessione& s, int giorno)
         g.righe.push_back(Striscia(RigaVisualizzazione::Tipo::GiornoLibero, 0, kGiornoLibero));
         return g;
     }
+
+    g.motivo = MotivoDelGiorno(s, giorno);
 
     LettoreRiferimento rif(*s.riferimento);
     std::optional<int> precedente;

@@ -39,6 +39,7 @@ struct GiornoVisualizzato {
     bool giornoLibero = false;
     std::vector<RigaVisualizzazione> righe;
     TotaliVisualizzazione totali;
+    std::string motivo; // why the day misses a target by more than 5 %; empty when it does not
 };
 
 // "LUNEDÌ 1° Settimana" … for elaboration day d.

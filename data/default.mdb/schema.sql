@@ -462,7 +462,8 @@ CREATE TABLE correlazione (
 );
 CREATE INDEX correlazione_principale ON correlazione (CodicePrincipale);
 
--- Print table of the last elaboration: one row per printed food of a meal of a day, carrying the patient data and the day's totals.
+-- Print table of the last elaboration: one row per printed food of a meal of a day, carrying the patient data, the day's totals
+-- and why the day stays more than 5 % from a target (motivo, empty when it does not; absent from diets saved before it).
 CREATE TABLE dietastampa (
   Progre                 INTEGER PRIMARY KEY,
   Giorno                 INTEGER,
@@ -498,7 +499,8 @@ CREATE TABLE dietastampa (
   MetabolismoBasale      REAL,
   bmi                    REAL,
   bee                    REAL,
-  dataelaborazione       TEXT
+  dataelaborazione       TEXT,
+  motivo                 TEXT
 );
 CREATE INDEX dietastampa_giorno ON dietastampa (Giorno, TipoPasto);
 
