@@ -36,6 +36,7 @@ p { margin-top: 0; margin-bottom: 4px; }
 .voce { font-size: 8pt; color: #555555; }
 .cifra { font-size: 10.5pt; font-weight: bold; color: #0f4f4b; }
 .consiglio { font-size: 8.5pt; color: #333333; }
+.motivo { font-size: 9pt; color: #8b0000; }
 .numero { font-size: 8.5pt; font-weight: bold; color: #0b6e69; }
 .banda { background-color: #f6ecf6; color: #80007f; font-family: 'DejaVu Serif'; font-size: 20pt; }
 )";
@@ -279,6 +280,10 @@ void Giorno(const DietaDaStampare& dieta, const GiornoStampa& g, size_t indice, 
     for (const QString& pasto : Pasti(dieta, g))
         blocchi.push_back({pasto, false, 3.5, sezione});
     blocchi.push_back(Totali(g.giorno.totali, sezione));
+    if (!g.giorno.motivo.empty())
+        blocchi.push_back({"<table width=\"100%\" cellspacing=\"0\" cellpadding=\"4\"><tr><td class=\"motivo\">"
+                           "<b>Scarto dagli obiettivi</b><br/>" + H(g.giorno.motivo) + "</td></tr></table>",
+                           false, 1, sezione});
     Consigli(g, sezione, blocchi);
 }
 

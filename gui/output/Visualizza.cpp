@@ -37,6 +37,7 @@ enum Colonna { kAlimento, kPasto, kQuantita, kMargine, kColonne };
 constexpr int kLarghezze[kColonne] = {3300 / 15, 2200 / 15, 2200 / 15, 1300 / 15};
 constexpr int kLarghezzaGiornoLibero = 8000 / 15;
 constexpr int kRigaGiornoLibero = 8; // the banner's line, under eight empty ones
+constexpr int kLarghezzaDestra = 240; // the commands' column: a long reason wraps inside it
 
 const QColor kSfondoPasto(0, 128, 128);
 const QColor kViola(128, 0, 128);
@@ -69,7 +70,8 @@ QString Testo(const std::string& s)
 Visualizza::Visualizza(Sessione& sessione, QWidget* genitore)
     : QDialog(genitore), s_(sessione), elenco_(new QTableWidget(0, kColonne)), etichettaGiorno_(new QLabel),
       paziente_(new QLabel), protidi_(Totale("Protidi")), glucidi_(Totale("Glucidi")), lipidi_(Totale("Lipidi")),
-      kcalorie_(Totale("Kcalorie")), grammi_(new QRadioButton("Peso in grammi")),
+      kcalorie_(Totale("Kcalorie")), scarto_(new QGroupBox("Scarto dagli obiettivi")), motivo_(new QLabel),
+      grammi_(new QRadioButton("Peso in grammi")),
       visualWeight_(new QRadioButton("Visual Weight")), primo_(Pulsante("Primo Giorno", "PrimoGiorno")),
       precedente_(Pulsante("Giorno Precedente", "GiornoPrecedente")),
       successivo_(Pulsante("Giorno Successivo", "GiornoSuccessivo")),
@@ -162,11 +164,23 @@ void Visualizza::Costruisci()
         griglia->addWidget(valore, r++, 1);
     }
 
+    // Why the day misses a target, under its totals; only on such a day.
+    scarto_->setObjectName("Scarto");
+    motivo_->setObjectName("Motivo");
+    motivo_->setWordWrap(true);
+    motivo_->setTextFormat(Qt::PlainText);
+    motivo_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    motivo_->setStyleSheet("color: #8b0000");
+    (new QVBoxLayout(scarto_))->addWidget(motivo_);
+    scarto_->setMaximumWidth(kLarghezzaDestra);
+    scarto_->hide();
+
     auto* destra = new QVBoxLayout;
     destra->addLayout(comandi);
     destra->addSpacing(8);
     destra->addWidget(peso);
     destra->addWidget(totali);
+    destra->addWidget(scarto_);
     destra->addStretch(1);
 
     auto* centro = new QHBoxLayout;
@@ -234,6 +248,8 @@ void Visualizza::DoUpdateScreen()
     glucidi_->setText(Testo(Formatta(t.glucidi, "#0.00")));
     lipidi_->setText(Testo(Formatta(t.lipidi, "#0.00")));
     kcalorie_->setText(Testo(Formatta(t.Kcalorie(), "#0.00")));
+    motivo_->setText(Testo(giorno_.motivo));
+    scarto_->setVisible(!giorno_.motivo.empty());
     elenco_->setUpdatesEnabled(true);
 }
 

@@ -4,6 +4,7 @@
 #include <QDialog>
 
 class QAbstractButton;
+class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -67,6 +68,8 @@ private:
     QLabel* glucidi_;
     QLabel* lipidi_;
     QLabel* kcalorie_;
+    QGroupBox* scarto_;
+    QLabel* motivo_;
     QRadioButton* grammi_;
     QRadioButton* visualWeight_;
     QPushButton* primo_;

@@ -34,7 +34,8 @@ using namespace alvora::prova;
 namespace {
 
 struct Ambiente {
-    Ambiente() : s(cartella.percorso(), avvisi)
+    // sql changes the print table before the viewer opens.
+    explicit Ambiente(const char* sql = nullptr) : s(cartella.percorso(), avvisi)
     {
         SetDbDef(s);
         PreparaSessione(s);
@@ -50,6 +51,8 @@ struct Ambiente {
         Riga(2, 4, "LT01", 100);
         // Tuesday's snack and all of Wednesday are free.
         s.lavoro->exec("INSERT INTO pastolibero VALUES (2, 1, 1, 1, 0, 1, 1), (3, 0, 0, 0, 0, 0, 0)");
+        if (sql)
+            s.lavoro->exec(sql);
         finestra = std::make_unique<Visualizza>(s);
         finestra->resize(900, 640);
         finestra->show();
@@ -118,6 +121,8 @@ private slots:
     void vaiA();
     void modificaQuantita();
     void cancella();
+    void motivo();
+    void motivoDiUnaDietaVecchia();
 };
 
 void VisualizzaTest::apertura()
@@ -306,6 +311,52 @@ void VisualizzaTest::cancella()
     QVERIFY(a.Testo("Glucidi") != prima);
     QVERIFY(a.s.stato.DietaModificata);
     QCOMPARE(Conta(*a.s.lavoro, "SELECT count(*) FROM dietastampa WHERE CodiceAlimento = 'CN65'"), 2LL);
+}
+
+// Tuesday misses a target: its reason shows under the totals, whole, and
+// only while Tuesday is shown.
+void VisualizzaTest::motivo()
+{
+    const QString motivo = "Carboidrati -12 %: Pane comune e Pasta di semola al massimo della porzione; nessun "
+                           "alimento disponibile per la frutta della cena. Proteine +8 %: Petto di pollo al minimo "
+                           "della porzione.";
+    const std::string sql = "UPDATE dietastampa SET motivo = CASE Giorno WHEN 2 THEN '" + motivo.toStdString() +
+                            "' ELSE '' END";
+    Ambiente a(sql.c_str());
+    auto* etichetta = a.Trova<QLabel>("Motivo");
+    QWidget* riquadro = a.Trova("Scarto");
+    QVERIFY(!riquadro->isVisible());
+
+    a.Premi("GiornoSuccessivo");
+    QCOMPARE(a.finestra->MainDay(), 2);
+    QVERIFY(riquadro->isVisible());
+    QCOMPARE(etichetta->text(), motivo);
+    QApplication::processEvents();
+    Fotografa(a.finestra.get(), "visualizzazione-motivo");
+    // Every line of it inside the label, the label inside the window, under the totals.
+    QVERIFY(etichetta->height() >= etichetta->heightForWidth(etichetta->width()));
+    const QRect dove(etichetta->mapTo(a.finestra.get(), QPoint(0, 0)), etichetta->size());
+    QVERIFY(a.finestra->rect().contains(dove));
+    QVERIFY(dove.top() > a.Trova("Kcalorie")->mapTo(a.finestra.get(), QPoint(0, 0)).y());
+
+    a.Premi("GiornoSuccessivo");
+    QCOMPARE(a.finestra->MainDay(), 3);
+    QVERIFY(!riquadro->isVisible());
+    a.Premi("GiornoPrecedente");
+    QVERIFY(riquadro->isVisible());
+    a.Premi("PrimoGiorno");
+    QVERIFY(!riquadro->isVisible());
+}
+
+// A diet saved before the reason was printed has no column for it.
+void VisualizzaTest::motivoDiUnaDietaVecchia()
+{
+    Ambiente a("ALTER TABLE dietastampa DROP COLUMN motivo");
+    QCOMPARE(a.Testo("Giorno"), QString("LUNEDÌ 1° Settimana"));
+    QVERIFY(a.Linea(3, "PA01") >= 0);
+    a.Premi("GiornoSuccessivo");
+    QVERIFY(a.Linea(3, "PA01") >= 0);
+    QVERIFY(!a.Trova("Scarto")->isVisible());
 }
 
 QTEST_MAIN(VisualizzaTest)
