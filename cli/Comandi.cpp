@@ -39,6 +39,11 @@ constexpr std::array<VoceComando, 7> kComandi{{
      "      esclusioni, correlazioni) per N giorni (14 se non indicato) con lo stesso motore di\n"
      "      \"&ELABORA\". --genio propone prima lo schema della settimana; --store salva la dieta\n"
      "      elaborata come file .SLV; --testo la stampa giorno per giorno in misure casalinghe.\n"
+     "      Senza --testo stampa in JSON per ogni giorno slot, tentativi, gli obiettivi\n"
+     "      (ProtidiBilanciati, GlucidiBilanciati, LipidiBilanciati, CalorieBilanciate), quanto\n"
+     "      dà la giornata (protidicalcolati, glucidicalcolati, lipidicalcolati, caloriecalcolate),\n"
+     "      affinato (l'affinamento delle porzioni ha cambiato il giorno) e motivo (perché il\n"
+     "      giorno resta a più del 5 % da un obiettivo; vuoto se non lo è).\n"
      "      Codici, nomi, chiavi e quantità che il programma non può rispettare (anche un alimento\n"
      "      sconsigliato dai controlli) sono rifiutati con un messaggio e l'uscita 1."},
     {"stampa", &ComandoStampa,

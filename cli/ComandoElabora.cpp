@@ -10,12 +10,14 @@
 #include "core/app/Sessione.h"
 #include "core/archive/ArchivioDiete.h"
 #include "core/genio/AutoPlan.h"
+#include "core/genio/Nutrienti.h"
 #include "core/genio/Pianificatore.h"
 #include "core/output/DietaStampa.h"
 #include "core/output/MisureCasalinghe.h"
 #include "core/patient/CalcoloApporti.h"
 #include "core/ui/Avanzamento.h"
 #include "core/ui/Avvisi.h"
+#include "core/ui/Formati.h"
 #include "core/ui/Testo.h"
 
 #include <SQLiteCpp/Statement.h>
@@ -64,9 +66,14 @@ json Piano(const Sessione& s)
                           {"ProtidiBilanciati", g.protidiBilanciati},
                           {"GlucidiBilanciati", g.glucidiBilanciati},
                           {"LipidiBilanciati", g.lipidiBilanciati},
+                          {"CalorieBilanciate", static_cast<long long>(ArrotondaPari(
+                                                    Energia({g.protidiBilanciati, g.glucidiBilanciati, g.lipidiBilanciati})))},
                           {"protidicalcolati", g.protidiCalcolati},
                           {"glucidicalcolati", g.glucidiCalcolati},
-                          {"lipidicalcolati", g.lipidiCalcolati}});
+                          {"lipidicalcolati", g.lipidiCalcolati},
+                          {"caloriecalcolate", Energia({g.protidiCalcolati, g.glucidiCalcolati, g.lipidiCalcolati})},
+                          {"affinato", g.affinato},
+                          {"motivo", g.motivo}});
     }
     return giorni;
 }
