@@ -1,6 +1,7 @@
 #include "core/genio/Motivo.h"
 
 #include "core/app/Sessione.h"
+#include "core/genio/DietaFamiliare.h"
 #include "core/genio/Nutrienti.h"
 #include "core/genio/Scelta.h"
 #include "core/ui/Testo.h"
@@ -102,7 +103,8 @@ public:
             const NomeAlimento& nome)
         : s_(s), archivio_(archivio), g_(g), w_(GiornoSettimana(giorno)), nome_(nome),
           obiettivo_(s.stato.ApportiGiornalieri[static_cast<size_t>(w_ - 1)]),
-          abilitati_(s.stato.PastiAbilitati[static_cast<size_t>(w_ - 1)]), altri_(AltriPasti(s, archivio, g, w_))
+          abilitati_(s.stato.PastiAbilitati[static_cast<size_t>(w_ - 1)]), altri_(AltriPasti(s, archivio, g, w_)),
+          famiglia_(!FileDietaFamiliare(s).empty())
     {
     }
 
@@ -138,13 +140,16 @@ private:
             return s_.stato.DietaSenzaPane != 'S';
         if (slot == kSlotCondimento)
             return !Rifila(s_.stato.CodiceCondimento).empty();
-        return Rifila(s_.griglia.celle[static_cast<size_t>(CellaSlot(slot, w_))].testo) != "NO";
+        // A family diet takes its courses from the other member's diet, not from the grid.
+        return !famiglia_ && Rifila(s_.griglia.celle[static_cast<size_t>(CellaSlot(slot, w_))].testo) != "NO";
     }
 
     bool Fisso(int slot) const
     {
         if (slot > 8)
             return false;
+        if (famiglia_)
+            return true;
         const CellaPiano& c = s_.griglia.celle[static_cast<size_t>(CellaSlot(slot, w_))];
         return !c.invertita && Rifila(c.testo) == Rifila(g_.Slot(slot).codice);
     }
@@ -222,6 +227,7 @@ private:
     ApportoGiorno obiettivo_;
     std::array<bool, 6> abilitati_;
     TotaliMacro altri_;
+    bool famiglia_;
 };
 
 } // namespace

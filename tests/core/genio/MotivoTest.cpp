@@ -18,6 +18,7 @@
 #include <array>
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace alvora {
@@ -90,16 +91,16 @@ protected:
     {
         SlotPiano sp;
         sp.codice = p.codice;
-        SQLite::Statement q(*s.riferimento, "SELECT QTAMINIMA, QTAMASSIMA, INCREMENTO, Protidi, Glucidi, Lipidi "
-                                            "FROM alimenti WHERE CodiceAlimento = ?");
+        const ArchivioNutrienti::Alimento* figure = archivio.Trova(p.codice);
+        EXPECT_NE(figure, nullptr) << p.codice;
+        if (figure)
+            std::tie(sp.protidi, sp.glucidi, sp.lipidi) = std::tie(figure->protidi, figure->glucidi, figure->lipidi);
+        SQLite::Statement q(*s.riferimento, "SELECT QTAMINIMA, QTAMASSIMA, INCREMENTO FROM alimenti "
+                                            "WHERE CodiceAlimento = ?");
         q.bind(1, p.codice);
-        EXPECT_TRUE(q.executeStep()) << p.codice;
-        sp.minimo = q.getColumn(0).getDouble();
-        sp.massimo = q.getColumn(1).getDouble();
-        sp.incremento = q.getColumn(2).getDouble();
-        sp.protidi = q.getColumn(3).getDouble();
-        sp.glucidi = q.getColumn(4).getDouble();
-        sp.lipidi = q.getColumn(5).getDouble();
+        if (q.executeStep())
+            std::tie(sp.minimo, sp.massimo, sp.incremento) = std::tuple(
+                q.getColumn(0).getDouble(), q.getColumn(1).getDouble(), q.getColumn(2).getDouble());
         sp.assegnati = p.dove == Portata::Minimo    ? sp.minimo
                        : p.dove == Portata::Massimo ? sp.massimo
                                                     : sp.minimo + sp.incremento;
