@@ -15,7 +15,8 @@ class Avanzamento;
 // uses, and drops the planner's wrkprefer. All in one transaction; a failing
 // statement is logged and skipped. The plan is left as printed: bread and
 // condiment halved on days with one free main meal, their computed totals
-// lowered, the two addition lists of every day consumed.
+// lowered, the two addition lists of every day consumed, and every day's
+// motivo set from the day as printed (MotivoGiorno), also written to its rows.
 void CreaDietaStampa(Sessione& sessione, Avanzamento* avanzamento = nullptr);
 
 // Whether dietastampa has the column of the day's reason ("motivo"): a diet
