@@ -97,10 +97,12 @@ std::vector<std::string> PorzioniFuoriGriglia(const GiornoPiano& g)
         const double passi = sp.incremento > 0 ? (grammi - sp.minimo) / sp.incremento : 0;
         const bool nellaGriglia = sp.incremento > 0 ? std::abs(passi - std::round(passi)) < eps
                                                     : std::abs(grammi - sp.minimo) < eps;
-        if (grammi < sp.minimo - eps || grammi > sp.massimo + eps || !nellaGriglia || sp.assegnati < grammi - eps)
-            errori.push_back("slot " + std::to_string(slot) + " " + sp.codice + " " + std::to_string(sp.assegnati) +
-                             " g (" + std::to_string(sp.minimo) + "-" + std::to_string(sp.massimo) + " by " +
-                             std::to_string(sp.incremento) + ")");
+        if (grammi < sp.minimo - eps || grammi > sp.massimo + eps || !nellaGriglia || sp.assegnati < grammi - eps) {
+            char riga[128];
+            std::snprintf(riga, sizeof riga, "slot %d %s %g g (%g-%g by %g)", slot, sp.codice.c_str(), grammi,
+                          sp.minimo, sp.massimo, sp.incremento);
+            errori.push_back(riga);
+        }
     }
     return errori;
 }
