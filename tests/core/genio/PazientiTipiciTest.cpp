@@ -1,20 +1,14 @@
-// Typical patients through a whole 40-day elaboration: every day must close
-// inside the windows it was accepted with, and the days must stay close to
-// the weekday targets on average. Then two single days that pin down how the
-// protein phase keeps its windows and lets new Secondi grow.
-#include "core/app/Impostazioni.h"
+// Typical patients through a whole 40-day elaboration with the portion
+// refinement: nearly every day within 5 % of its protein, carbohydrate and
+// fat targets, every portion on its food's grid, a reason on every day that
+// misses; the deviation table is printed at the end. Then two single days
+// that pin down how the protein phase of the balancing alone keeps its
+// windows and lets new Secondi grow.
 #include "core/app/Sessione.h"
-#include "core/genio/AutoPlan.h"
-#include "core/genio/Nutrienti.h"
-#include "core/genio/Pianificatore.h"
+#include "core/genio/PazientiTipici.h"
 #include "core/genio/Scelta.h"
 #include "core/mealplan/AltriPasti.h"
-#include "core/patient/CalcoloApporti.h"
-#include "core/ui/Avanzamento.h"
-#include "core/ui/Avvisi.h"
-#include "support/SessioneProva.h"
 
-#include <SQLiteCpp/Statement.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,181 +20,34 @@
 #include <string>
 #include <vector>
 
-namespace alvora {
-namespace {
-
-using prova::Pasto;
-
-// A patient as a dietitian would set her up: record, other meals composed
-// for her energy, and what makes her case particular.
-struct PazienteTipico {
-    prova::SchedaPaziente scheda;
-    double kcalMin, kcalMax; // the band of daily energy the case stands for
-    Pasto colazione{}, secondaColazione{}, merenda{};
-    std::vector<const char*> esclusioni{};
-    bool pastiLiberi = false;  // Saturday dinner and Sunday lunch left free
-    bool correlazione = false; // pasta always served with grated parmesan
-    const char* pane = nullptr; // the bread a pathology imposes
-    unsigned seme = 1;
-};
+namespace alvora::prova {
 
 void PrintTo(const PazienteTipico& p, std::ostream* os)
 {
     *os << p.scheda.nome;
 }
 
-// Breakfasts rich in carbohydrate and snacks of juice, biscuits and fruit,
-// sized to the energy; larger needs get more sugar, honey and juice, as the
-// automatic pattern advises when the main meals would be left too much.
-const std::vector<PazienteTipico> kPazienti{
-    {.scheda = {.nome = "donna_dimagrante_1300",
-                .sesso = "F", .eta = "45", .peso = "78", .altezza = "162", .attivita = "Sedentaria",
-                .dieta = "DIMAGRANTE"},
-     .kcalMin = 1200, .kcalMax = 1500,
-     .colazione = {{"LT14", 200}, {"PN04", 30}, {"SP18", 20}},
-     .secondaColazione = {{"LT19", 125}},
-     .merenda = {{"FF01", 150}},
-     .seme = 11},
-    {.scheda = {.nome = "uomo_dimagrante_2000",
-                .sesso = "M", .eta = "42", .peso = "98", .altezza = "178", .attivita = "Leggera",
-                .dieta = "DIMAGRANTE"},
-     .kcalMin = 1800, .kcalMax = 2200,
-     .colazione = {{"LT01", 250}, {"PN04", 40}, {"SP18", 25}, {"SP02", 5}},
-     .secondaColazione = {{"FF02", 150}},
-     .merenda = {{"SF06", 200}, {"DO06", 20}},
-     .seme = 12},
-    {.scheda = {.nome = "donna_mantenimento_1900",
-                .sesso = "F", .eta = "32", .peso = "58", .altezza = "165", .attivita = "Leggera",
-                .dieta = "MANTENIMENTO SENZA DIMAGRANTE"},
-     .kcalMin = 1700, .kcalMax = 2100,
-     .colazione = {{"LT01", 200}, {"PN04", 40}, {"SP18", 25}, {"SP02", 10}},
-     .merenda = {{"SF03", 200}, {"DO06", 30}},
-     .seme = 13},
-    {.scheda = {.nome = "uomo_dopo_dimagrante_2600",
-                .sesso = "M", .eta = "36", .peso = "76", .altezza = "180", .attivita = "Moderata",
-                .dieta = "MANTENIMENTO DOPO DIMAGRANTE"},
-     .kcalMin = 2400, .kcalMax = 2800,
-     .colazione = {{"LT01", 250}, {"PN04", 50}, {"SP18", 30}, {"SP02", 10}},
-     .secondaColazione = {{"LT17", 125}, {"FF04", 150}},
-     .merenda = {{"SF06", 200}, {"DO06", 40}},
-     .seme = 14},
-    {.scheda = {.nome = "uomo_attivo_3000",
-                .sesso = "M", .eta = "30", .peso = "77", .altezza = "182", .attivita = "Moderata",
-                .dieta = "MANTENIMENTO SENZA DIMAGRANTE"},
-     .kcalMin = 2800, .kcalMax = 3100,
-     .colazione = {{"LT01", 250}, {"PN04", 60}, {"SP18", 40}, {"SP02", 10}},
-     .secondaColazione = {{"SF07", 200}, {"FF04", 150}, {"DO06", 30}},
-     .merenda = {{"SF06", 250}, {"PN06", 30}, {"SP03", 20}, {"DO06", 30}},
-     .seme = 15},
-    {.scheda = {.nome = "donna_ingrassante_2000",
-                .sesso = "F", .eta = "24", .peso = "47", .altezza = "165", .attivita = "Leggera",
-                .dieta = "INGRASSANTE"},
-     .kcalMin = 1800, .kcalMax = 2200,
-     .colazione = {{"LT01", 150}, {"PN04", 40}, {"SP18", 30}, {"SP03", 15}},
-     .secondaColazione = {{"SF07", 200}, {"DO06", 30}},
-     .merenda = {{"SF06", 200}, {"FF04", 150}},
-     .seme = 20},
-    // Little milk: protein and phosphorus go to the main meals.
-    {.scheda = {.nome = "donna_renale_1800",
-                .sesso = "F", .eta = "67", .peso = "62", .altezza = "160", .attivita = "Leggera",
-                .dieta = "MANTENIMENTO SENZA DIMAGRANTE",
-                .patologie = {{"INSUFFICIENZA RENALE", "H"}}, .creatinina = 2.0},
-     .kcalMin = 1600, .kcalMax = 2000,
-     .colazione = {{"BV25", 200}, {"PN06", 30}, {"SP18", 30}, {"SP02", 10}},
-     .merenda = {{"SF02", 200}, {"FF01", 150}},
-     .pane = "PN35",
-     .seme = 16},
-    // Gluten-free: rice cakes instead of rusks.
-    {.scheda = {.nome = "donna_celiaca_1900",
-                .sesso = "F", .eta = "28", .peso = "56", .altezza = "163", .attivita = "Leggera",
-                .dieta = "MANTENIMENTO SENZA DIMAGRANTE",
-                .patologie = {{"CELIACHIA", ""}}},
-     .kcalMin = 1700, .kcalMax = 2100,
-     .colazione = {{"LT01", 200}, {"PN06", 30}, {"SP18", 25}, {"SP02", 10}},
-     .secondaColazione = {{"FF01", 150}},
-     .merenda = {{"LT17", 125}, {"SF09", 150}},
-     .esclusioni = {"CF19", "CC07", "PF08", "FL29"}, // offal, liver paté, squid, pecorino
-     .pane = "PN30",
-     .seme = 17},
-    {.scheda = {.nome = "uomo_pasti_liberi_2600",
-                .sesso = "M", .eta = "51", .peso = "82", .altezza = "175", .attivita = "Leggera",
-                .dieta = "MANTENIMENTO SENZA DIMAGRANTE"},
-     .kcalMin = 2400, .kcalMax = 2800,
-     .colazione = {{"LT01", 250}, {"PN04", 40}, {"SP18", 25}, {"SP02", 10}},
-     .secondaColazione = {{"FF01", 150}},
-     .merenda = {{"SF06", 200}, {"DO06", 40}},
-     .pastiLiberi = true,
-     .seme = 18},
-    {.scheda = {.nome = "donna_correlazione_1800",
-                .sesso = "F", .eta = "56", .peso = "64", .altezza = "160", .attivita = "Sedentaria",
-                .dieta = "MANTENIMENTO DOPO DIMAGRANTE"},
-     .kcalMin = 1600, .kcalMax = 2000,
-     .colazione = {{"LT01", 200}, {"PN04", 30}, {"SP18", 20}, {"SP02", 5}},
-     .merenda = {{"LT19", 125}, {"FF02", 150}},
-     .correlazione = true,
-     .seme = 19},
-};
+} // namespace alvora::prova
 
-constexpr int kGiorni = 40;
+namespace alvora {
+namespace {
 
-using prova::AvvisiSenzaUtente;
+using prova::Pasto;
+using prova::PazienteTipico;
+using prova::Percento;
+using prova::RigaScarti;
 
-double Percento(double valore, double obiettivo)
-{
-    return obiettivo == 0 ? 0 : 100 * (valore - obiettivo) / obiettivo;
-}
+// The typical patients are elaborated with the refinement on.
+constexpr bool kAffinamento = true;
+// Over all typical patients, the share of days within ±5 % of each target.
+constexpr double kQuotaMinimaEntroCinque = 95;
 
 // A session with the settings of a new installation and a patient's needs.
-class Seduta : public prova::SessioneProva<AvvisiSenzaUtente> {
+class Seduta : public prova::SedutaTipica {
 protected:
-    Seduta()
-    {
-        s.oggi = [] { return std::chrono::year_month_day{std::chrono::year{2026}, std::chrono::month{3}, std::chrono::day{9}}; };
-        CaricaImpostazioni(s);
-        archivio.Carica(*s.riferimento);
-    }
-
-    // 0 when the needs were computed.
-    int Paziente(const prova::SchedaPaziente& p)
-    {
-        const int esito = prova::CompilaPaziente(s, p);
-        PreparaPianoAlimentare(s);
-        return esito;
-    }
-
-    void Inserisci(int giorno, int pasto, const Pasto& voci) { prova::InserisciPasto(s, giorno, pasto, voci); }
-
-    EsitoElaborazione Elabora(int giorni, unsigned seme)
-    {
-        Avanzamento av;
-        OpzioniElaborazione o;
-        o.seme = seme;
-        o.mese = 3;
-        return Pianificatore(s, av, o).Elabora(giorni);
-    }
-
-    // Lunch, dinner, bread and condiment, with the condiment as balanced or as served.
-    TotaliMacro PastiPrincipali(const GiornoPiano& g, bool condimentoServito) const
-    {
-        TotaliMacro t;
-        for (int slot = 1; slot <= kSlotGiorno; ++slot) {
-            const SlotPiano& sp = g.Slot(slot);
-            if (sp.Vuoto())
-                continue;
-            const double grammi = slot == 10 && !condimentoServito ? g.condimentoBilanciato : sp.assegnati;
-            t += archivio.Contributo(sp.codice, grammi, sp.protidi, sp.glucidi, sp.lipidi);
-        }
-        return t;
-    }
-
-    // The other meals of a day as the patient eats them: the weekday's lists,
-    // the correlated foods and what the planner added.
-    TotaliMacro AltriPasti(const GiornoPiano& g, int w) const
-    {
-        TotaliMacro t = TotaliAltriPasti(s, archivio, w, &g.correlati);
-        t += TotaliLista(archivio, g.aggiunte);
-        return t;
-    }
+    using SedutaTipica::Elabora;
+    // A run of the balancing alone, in March.
+    EsitoElaborazione Elabora(int giorni, unsigned seme) { return SedutaTipica::Elabora(giorni, seme, 3, false); }
 
     // How far lunch and dinner are from what they were given to provide, as
     // the planner reads it: per cent, positive when below the target.
@@ -211,75 +58,66 @@ protected:
                 -Percento(pasti.glucidi, g.glucidiAssegnabili - altri.glucidi),
                 -Percento(pasti.lipidi, g.lipidiAssegnabili - altri.lipidi)};
     }
-
-    ArchivioNutrienti archivio;
 };
 
-// What a patient's run came to, for the table printed at the end.
-struct Cifre {
-    double kcal = 0;
-    std::array<double, 3> scartoMedio{}; // mean |deviation| of the whole day's P, G, L, per cent
-    int giornoPeggiore = 0;
-    char macroPeggiore = ' ';
-    double scartoPeggiore = 0;
-    double tentativiMedi = 0;
-    int tentativiMassimi = 0;
-    int domande = 0; // questions the planner asked
-};
+// The rows of the patients elaborated in this process, by name.
+std::map<std::string, RigaScarti>& Righe()
+{
+    static std::map<std::string, RigaScarti> righe;
+    return righe;
+}
+
+// The rows in the order of the patients, those not elaborated yet left out.
+std::vector<RigaScarti> RigheInOrdine()
+{
+    std::vector<RigaScarti> righe;
+    for (const PazienteTipico& p : prova::PazientiTipici())
+        if (const auto r = Righe().find(p.scheda.nome); r != Righe().end())
+            righe.push_back(r->second);
+    return righe;
+}
+
+double QuotaEntroCinque(const RigaScarti& r, size_t k)
+{
+    return r.giorni == 0 ? 0 : 100.0 * r.entroCinque[k] / r.giorni;
+}
+
+// What is wrong with a day's portions: each assigned portion between its
+// minimum and maximum and a whole number of increments above the minimum;
+// the condiment only may grow past its grid when the day closes.
+std::vector<std::string> PorzioniFuoriGriglia(const GiornoPiano& g)
+{
+    constexpr double eps = 1e-6;
+    std::vector<std::string> errori;
+    for (int slot = 1; slot <= kSlotGiorno; ++slot) {
+        const SlotPiano& sp = g.Slot(slot);
+        if (sp.Vuoto())
+            continue;
+        const double grammi = slot == 10 ? g.condimentoBilanciato : sp.assegnati;
+        const double passi = sp.incremento > 0 ? (grammi - sp.minimo) / sp.incremento : 0;
+        const bool nellaGriglia = sp.incremento > 0 ? std::abs(passi - std::round(passi)) < eps
+                                                    : std::abs(grammi - sp.minimo) < eps;
+        if (grammi < sp.minimo - eps || grammi > sp.massimo + eps || !nellaGriglia || sp.assegnati < grammi - eps) {
+            char riga[128];
+            std::snprintf(riga, sizeof riga, "slot %d %s %g g (%g-%g by %g)", slot, sp.codice.c_str(), grammi,
+                          sp.minimo, sp.massimo, sp.incremento);
+            errori.push_back(riga);
+        }
+    }
+    return errori;
+}
 
 class PazientiTipici : public Seduta, public ::testing::TestWithParam<PazienteTipico> {
 protected:
-    static std::map<std::string, Cifre>& Tabella()
-    {
-        static std::map<std::string, Cifre> tabella;
-        return tabella;
-    }
-
-    static void TearDownTestSuite()
-    {
-        std::printf("\n%-26s %5s | %5s %5s %5s | %-15s | %5s %4s %4s\n", "paziente", "kcal", "|P|%", "|G|%", "|L|%",
-                    "giorno peggiore", "tent.", "max", "dom.");
-        for (const auto& [nome, c] : Tabella())
-            std::printf("%-26s %5.0f | %5.1f %5.1f %5.1f | d%-2d %c %+6.1f %%   | %5.2f %4d %4d\n", nome.c_str(), c.kcal,
-                        c.scartoMedio[0], c.scartoMedio[1], c.scartoMedio[2], c.giornoPeggiore, c.macroPeggiore,
-                        c.scartoPeggiore, c.tentativiMedi, c.tentativiMassimi, c.domande);
-    }
-
-    void Prepara(const PazienteTipico& p)
-    {
-        ASSERT_EQ(Paziente(p.scheda), 0);
-        for (int g = 0; g < 7; ++g) {
-            Inserisci(g, Colazione, p.colazione);
-            Inserisci(g, SecondaColazioneAP, p.secondaColazione);
-            Inserisci(g, MerendaAP, p.merenda);
-        }
-        prova::InserisciEsclusioni(s, p.esclusioni);
-        if (p.correlazione)
-            s.lavoro->exec("INSERT INTO correlazione (CodicePrincipale, DescrPrincipale, CodiceAssociato, DescrAssociato, "
-                           "Quantita) VALUES ('PA00', 'PASTA', 'FL14', 'Formaggio parmigiano grattugiato', '10')");
-        if (p.pastiLiberi) {
-            s.stato.PastiAbilitati[5][Cena] = false;
-            s.stato.PastiAbilitati[6][Pranzo] = false;
-        }
-        Avanzamento av;
-        ASSERT_TRUE(AutoPlan(s, true, &av));
-        // The dietitian has followed the pattern's advice on the other meals.
-        ASSERT_FALSE(avvisi.messaggi.empty());
-        EXPECT_NE(avvisi.messaggi.back().testo.find("Ricordi che"), std::string::npos) << avvisi.messaggi.back().testo;
-        avvisi.messaggi.clear();
-    }
+    static void TearDownTestSuite() { prova::StampaTabellaScarti(stdout, RigheInOrdine()); }
 };
 
-TEST_P(PazientiTipici, QuarantaGiorniNelleFinestre)
+TEST_P(PazientiTipici, QuarantaGiorniVicinoAgliObiettivi)
 {
     const PazienteTipico& p = GetParam();
-    Prepara(p);
-    if (HasFatalFailure())
-        return;
-    Cifre cifre;
-    cifre.kcal = s.stato.CalorieTotali;
-    EXPECT_GE(cifre.kcal, p.kcalMin);
-    EXPECT_LE(cifre.kcal, p.kcalMax);
+    ASSERT_EQ(Prepara(p), "");
+    EXPECT_GE(s.stato.CalorieTotali, p.kcalMin);
+    EXPECT_LE(s.stato.CalorieTotali, p.kcalMax);
     // A breakfast within the editor's own bounds: 10–27 % of the day.
     for (int w = 1; w <= 7; ++w) {
         const size_t i = static_cast<size_t>(w - 1);
@@ -289,17 +127,17 @@ TEST_P(PazientiTipici, QuarantaGiorniNelleFinestre)
         EXPECT_LE(quota, 27) << "weekday " << w;
     }
 
-    ASSERT_EQ(Elabora(kGiorni, p.seme), EsitoElaborazione::Completata)
+    ASSERT_EQ(Elabora(prova::kGiorniTipici, p.seme, p.mese, kAffinamento), EsitoElaborazione::Completata)
         << (avvisi.messaggi.empty() ? "" : avvisi.messaggi.back().testo);
 
-    int giorniPieni = 0, tentativi = 0, correlati = 0;
+    int correlati = 0, giorniPieni = 0;
+    std::array<double, 3> scartoAssoluto{};
+    std::vector<std::string> fuoriGriglia, senzaMotivo;
     constexpr double eps = 1e-9;
-    for (int d = 1; d <= kGiorni; ++d) {
+    for (int d = 1; d <= prova::kGiorniTipici; ++d) {
         SCOPED_TRACE("day " + std::to_string(d));
         const int w = GiornoSettimana(d);
         const GiornoPiano& g = s.piano.Giorno(d);
-        tentativi += g.tentativi;
-        cifre.tentativiMassimi = std::max(cifre.tentativiMassimi, g.tentativi);
 
         // What makes the case particular shows in the plan.
         for (const SlotPiano& sp : g.slot)
@@ -311,48 +149,55 @@ TEST_P(PazientiTipici, QuarantaGiorniNelleFinestre)
         correlati += static_cast<int>(std::count_if(g.correlati.begin(), g.correlati.end(),
                                                     [](const VoceAltroPasto& v) { return v.codice == "FL14"; }));
 
-        // Inside the windows the day was accepted with; fat only may not pass its target.
-        const auto& f = g.finestre;
-        const auto [sp, sg, sl] = Scarti(g, w);
-        EXPECT_GT(sp, f.pL - eps);
-        EXPECT_LT(sp, f.pH + eps);
-        EXPECT_GT(sg, f.cL - eps);
-        EXPECT_LT(sg, f.cH + eps);
-        EXPECT_GE(sl, f.Tm - eps);
+        for (const std::string& errore : PorzioniFuoriGriglia(g))
+            fuoriGriglia.push_back("day " + std::to_string(d) + ": " + errore);
 
-        // The whole day as served against the weekday's targets; a day with a
-        // free meal is whatever the patient eats.
-        const auto& abilitati = s.stato.PastiAbilitati[static_cast<size_t>(w - 1)];
-        if (!abilitati[Pranzo] || !abilitati[Cena])
-            continue;
-        TotaliMacro giorno = AltriPasti(g, w);
-        giorno += PastiPrincipali(g, true);
-        const ApportoGiorno& obiettivo = s.stato.ApportiGiornalieri[static_cast<size_t>(w - 1)];
-        const std::array<double, 3> scarti{Percento(giorno.protidi, obiettivo.Protidi),
-                                           Percento(giorno.glucidi, obiettivo.Glucidi),
-                                           Percento(giorno.lipidi, obiettivo.Lipidi)};
-        for (size_t k = 0; k < 3; ++k) {
-            cifre.scartoMedio[k] += std::abs(scarti[k]);
-            if (std::abs(scarti[k]) > std::abs(cifre.scartoPeggiore)) {
-                cifre.scartoPeggiore = scarti[k];
-                cifre.giornoPeggiore = d;
-                cifre.macroPeggiore = "PGL"[k];
-            }
+        // A day the refinement left alone is inside the windows it was
+        // accepted with; fat only may not pass its target.
+        if (!g.affinato) {
+            const auto& f = g.finestre;
+            const auto [sp, sg, sl] = Scarti(g, w);
+            EXPECT_GT(sp, f.pL - eps);
+            EXPECT_LT(sp, f.pH + eps);
+            EXPECT_GT(sg, f.cL - eps);
+            EXPECT_LT(sg, f.cH + eps);
+            EXPECT_GE(sl, f.Tm - eps);
         }
+
+        // A day with a free meal is whatever the patient eats.
+        const auto scarti = ScartiGiorno(d);
+        if (!scarti)
+            continue;
         ++giorniPieni;
+        bool fuori = false;
+        for (size_t k = 0; k < 3; ++k) {
+            scartoAssoluto[k] += std::abs((*scarti)[k]);
+            fuori = fuori || std::abs((*scarti)[k]) > 5;
+        }
+        if (fuori && g.motivo.empty()) {
+            char riga[96];
+            std::snprintf(riga, sizeof riga, "day %d (P %+.1f %%, G %+.1f %%, L %+.1f %%)", d, (*scarti)[0],
+                          (*scarti)[1], (*scarti)[2]);
+            senzaMotivo.push_back(riga);
+        }
     }
     if (p.correlazione) {
         EXPECT_GT(correlati, 0) << "no pasta in 40 days";
     }
+    const auto elenco = [](const std::vector<std::string>& righe) {
+        std::string testo;
+        for (const std::string& r : righe)
+            testo += "\n  " + r;
+        return testo;
+    };
+    EXPECT_TRUE(fuoriGriglia.empty()) << fuoriGriglia.size() << " portions off their grid:" << elenco(fuoriGriglia);
+    EXPECT_TRUE(senzaMotivo.empty()) << senzaMotivo.size() << " days off by more than 5 % without a reason:"
+                                     << elenco(senzaMotivo);
     ASSERT_GT(giorniPieni, 0);
-    for (double& v : cifre.scartoMedio)
-        v /= giorniPieni;
-    cifre.tentativiMedi = static_cast<double>(tentativi) / kGiorni;
-    cifre.domande = avvisi.Domande();
-    EXPECT_LT(cifre.scartoMedio[0], 10) << "protein";
-    EXPECT_LT(cifre.scartoMedio[1], 10) << "carbohydrate";
-    EXPECT_LT(cifre.scartoMedio[2], 10) << "fat";
-    Tabella()[p.scheda.nome] = cifre;
+    EXPECT_LT(scartoAssoluto[0] / giorniPieni, 10) << "protein";
+    EXPECT_LT(scartoAssoluto[1] / giorniPieni, 10) << "carbohydrate";
+    EXPECT_LT(scartoAssoluto[2] / giorniPieni, 10) << "fat";
+    Righe()[p.scheda.nome] = Riga(p);
 }
 
 std::string NomeCaso(const ::testing::TestParamInfo<PazienteTipico>& caso)
@@ -360,7 +205,27 @@ std::string NomeCaso(const ::testing::TestParamInfo<PazienteTipico>& caso)
     return caso.param.scheda.nome;
 }
 
-INSTANTIATE_TEST_SUITE_P(Tabella, PazientiTipici, ::testing::ValuesIn(kPazienti), NomeCaso);
+INSTANTIATE_TEST_SUITE_P(Tabella, PazientiTipici, ::testing::ValuesIn(prova::PazientiTipici()), NomeCaso);
+
+// All the typical patients together: the days within 5 % of each target.
+TEST(PazientiTipiciInsieme, QuasiTuttiIGiorniEntroIlCinquePerCento)
+{
+    for (const PazienteTipico& p : prova::PazientiTipici()) {
+        if (Righe().count(p.scheda.nome))
+            continue;
+        std::string errore;
+        const RigaScarti riga = prova::ElaboraPazienteTipico(p, kAffinamento, errore);
+        EXPECT_EQ(errore, "") << p.scheda.nome;
+        if (errore.empty())
+            Righe()[p.scheda.nome] = riga;
+    }
+    const std::vector<RigaScarti> righe = RigheInOrdine();
+    prova::StampaTabellaScarti(stdout, righe);
+    ASSERT_EQ(righe.size(), prova::PazientiTipici().size());
+    const RigaScarti totale = prova::TotaleScarti(righe);
+    for (size_t k = 0; k < 3; ++k)
+        EXPECT_GE(QuotaEntroCinque(totale, k), kQuotaMinimaEntroCinque) << "PGL"[k] << " over " << totale.giorni << " days";
+}
 
 // One Monday under control: water for breakfast, no bread, no condiment,
 // every course "NO" unless a test fixes it, and targets set by hand.
