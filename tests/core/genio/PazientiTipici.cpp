@@ -3,6 +3,7 @@
 #include "core/app/Impostazioni.h"
 #include "core/app/Sessione.h"
 #include "core/genio/AutoPlan.h"
+#include "core/genio/Motivo.h"
 #include "core/patient/CalcoloApporti.h"
 #include "core/ui/Avanzamento.h"
 
@@ -251,7 +252,13 @@ EsitoElaborazione SedutaTipica::Elabora(int giorni, unsigned seme, int mese, boo
     o.seme = seme;
     o.mese = mese;
     Affinamento(o, affinamento);
-    return Pianificatore(s, av, o).Elabora(giorni);
+    const EsitoElaborazione esito = Pianificatore(s, av, o).Elabora(giorni);
+    // Each day's reason, as the print table gives it (the builder itself would
+    // consume the day's addition lists these checks still read).
+    for (int d = 1; d <= s.piano.N; ++d)
+        s.piano.Giorno(d).motivo =
+            MotivoGiorno(s, archivio, s.piano.Giorno(d), d, [](const std::string& codice) { return codice; });
+    return esito;
 }
 
 TotaliMacro SedutaTipica::PastiPrincipali(const GiornoPiano& g, bool condimentoServito) const
