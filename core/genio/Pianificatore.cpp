@@ -1,6 +1,7 @@
 // The run of the planner: start, the day loop, stopping.
 #include "core/genio/Pianificatore.h"
 
+#include "core/genio/Affinamento.h"
 #include "core/genio/DietaFamiliare.h"
 #include "core/genio/Disponibili.h"
 #include "core/genio/Scelta.h"
@@ -142,6 +143,21 @@ void AssegnaSempre(Sessione& s, int w)
 
 } // namespace
 
+void Pianificatore::AffinaPorzioni()
+{
+    Stato& st = *st_;
+    GiornoPiano& oggi = s_.piano.Giorno(st.d);
+    // A free meal leaves the day short on purpose: the other meal must not make up for it.
+    if (st.pastiLiberi > 0)
+        return;
+    // The balancing's own whole-day targets: the carry-over and the protein
+    // kept up with meat and fish twice are in them.
+    TotaliMacro obiettivo = st.obiettivo;
+    obiettivo += st.altri;
+    const TotaliMacro altri = TotaliAltriPasti(s_, st.archivio, st.w, &oggi.correlati);
+    oggi.affinato = AffinaGiorno(oggi, st.archivio, obiettivo, altri, opzioni_.secondiAffinamento);
+}
+
 EsitoElaborazione Pianificatore::Elabora(int N)
 {
     Stato& st = *st_;
@@ -219,6 +235,8 @@ EsitoElaborazione Pianificatore::Elabora(int N)
         AssegnaSempre(s_, st.w);
         if (!BilanciaGiorno())
             break;
+        if (opzioni_.affinamento)
+            AffinaPorzioni();
         ChiudiGiorno();
         AggiornaUso();
         av_.Percentuale(100 * d / N);

@@ -1,0 +1,44 @@
+#pragma once
+#include "core/genio/Nutrienti.h"
+#include "core/genio/PianoGiorni.h"
+
+#include <vector>
+
+namespace alvora {
+
+// A portion the refinement may move along its grid: minimum + k × increment.
+struct PorzioneAffinabile {
+    int slot = 0;                        // 1–10
+    double minimo = 0, incremento = 0;
+    int corrente = 0;                    // the grid point the balancing left
+    std::vector<TotaliMacro> contributi; // what each grid point provides
+    bool lineare = true;                 // a plain food: every step adds the same
+};
+
+// The day as the refinement sees it: whole-day targets, what does not move,
+// the portions that do.
+struct ProblemaAffinamento {
+    TotaliMacro obiettivo;
+    TotaliMacro costanti;
+    std::vector<PorzioneAffinabile> porzioni;
+    double secondi = 0.05; // the solver's time for one day
+};
+
+// Weighted deviation of the day from its targets plus the cost of moving
+// away from the balancing's portions, for one grid point per portion.
+double CostoAffinamento(const ProblemaAffinamento& problema, const std::vector<int>& punti);
+
+// The grid point of every portion that the solver finds better than the
+// balancing's; empty when nothing better is found or the solver fails.
+std::vector<int> RisolviAffinamento(const ProblemaAffinamento& problema);
+
+// The day's movable portions, from its slots: every slot with a food and
+// room on its grid; the others are counted with the other meals' totals.
+ProblemaAffinamento ProblemaDelGiorno(const GiornoPiano& giorno, const ArchivioNutrienti& archivio,
+                                      const TotaliMacro& obiettivo, const TotaliMacro& altriPasti);
+
+// Refines the day's portions in place; true when they changed.
+bool AffinaGiorno(GiornoPiano& giorno, const ArchivioNutrienti& archivio, const TotaliMacro& obiettivo,
+                  const TotaliMacro& altriPasti, double secondi = 0.05);
+
+} // namespace alvora
