@@ -176,6 +176,7 @@ protected:
         OpzioniElaborazione o;
         o.seme = seme;
         o.mese = 3;
+        o.affinamento = affinamento;
         return Pianificatore(s, av, o).Elabora(giorni);
     }
 
@@ -213,6 +214,7 @@ protected:
     }
 
     ArchivioNutrienti archivio;
+    bool affinamento = true;
 };
 
 // What a patient's run came to, for the table printed at the end.
@@ -368,6 +370,7 @@ class GiornoControllato : public Seduta, public ::testing::Test {
 protected:
     GiornoControllato()
     {
+        affinamento = false; // these days pin the balancing's own steps
         EXPECT_EQ(Paziente({.nome = "controllo", .sesso = "F", .eta = "35", .peso = "60", .altezza = "165",
                             .attivita = "Leggera", .dieta = "MANTENIMENTO SENZA DIMAGRANTE"}),
                   0);
