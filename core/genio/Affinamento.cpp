@@ -25,6 +25,9 @@ namespace {
 constexpr std::array<double, 4> kPesi{1, 1, 1, 0.5};
 constexpr std::array<double, 4> kOltreBanda{10, 10, 10, 1};
 constexpr double kBanda = 0.03;
+// Fat short of its target brings the close-of-day condiment top-up, which may
+// add a whole increment of oil: a shortfall of fat costs as if past the band.
+constexpr std::array<double, 4> kSotto{1, 1, 10, 1};
 // One grid step away from the balancing's portion: a tenth of a per cent,
 // enough to keep a day as it was when moving gains almost nothing.
 constexpr double kStabilita = 0.1;
@@ -96,22 +99,49 @@ struct Riga {
     double termine = 0;
 };
 
+TotaliMacro Totale(const ProblemaAffinamento& p, const std::vector<int>& punti)
+{
+    TotaliMacro totale = p.costanti;
+    for (size_t i = 0; i < p.porzioni.size(); ++i)
+        totale += p.porzioni[i].contributi[static_cast<size_t>(punti[i])];
+    return totale;
+}
+
+std::array<double, 3> Macro(const TotaliMacro& t)
+{
+    return {t.protidi, t.glucidi, t.lipidi};
+}
+
+// A day the balancing left within half the band (fat not short) gains too
+// little to be moved: it stays as it is and the solver is spared.
+bool GiaVicino(const ProblemaAffinamento& p)
+{
+    std::vector<int> correnti;
+    for (const auto& porzione : p.porzioni)
+        correnti.push_back(porzione.corrente);
+    const auto t = Macro(Totale(p, correnti)), o = Macro(p.obiettivo);
+    for (size_t n = 0; n < 3; ++n) {
+        const double scarto = t[n] - o[n];
+        if (std::abs(scarto) > kBanda / 2 * std::max(o[n], 0.0) || (kSotto[n] > 1 && scarto < 0))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 double CostoAffinamento(const ProblemaAffinamento& p, const std::vector<int>& punti)
 {
-    TotaliMacro totale = p.costanti;
     double costo = 0;
-    for (size_t i = 0; i < p.porzioni.size(); ++i) {
-        const auto& porzione = p.porzioni[i];
-        totale += porzione.contributi[static_cast<size_t>(punti[i])];
-        costo += kStabilita * std::abs(punti[i] - porzione.corrente);
-    }
-    const auto t = Componenti(totale), o = Componenti(p.obiettivo);
+    for (size_t i = 0; i < p.porzioni.size(); ++i)
+        costo += kStabilita * std::abs(punti[i] - p.porzioni[i].corrente);
+    const auto t = Componenti(Totale(p, punti)), o = Componenti(p.obiettivo);
     for (size_t n = 0; n < 4; ++n) {
         const double scarto = std::abs(t[n] - o[n]);
         const double banda = kBanda * std::max(o[n], 0.0);
-        costo += kPesi[n] * Scala(o[n]) * (scarto + (kOltreBanda[n] - 1) * std::max(0.0, scarto - banda));
+        const double peso = t[n] < o[n] ? kSotto[n] : 1;
+        costo += kPesi[n] * Scala(o[n]) *
+                 (peso * std::min(scarto, banda) + kOltreBanda[n] * std::max(0.0, scarto - banda));
     }
     return costo;
 }
@@ -124,6 +154,8 @@ std::vector<int> RisolviAffinamento(const ProblemaAffinamento& p)
         Diagnostica("affinamento delle porzioni: dati del giorno non validi, porzioni del bilanciamento mantenute");
         return {};
     }
+    if (GiaVicino(p))
+        return {};
     ModelloCbc modello;
     Cbc_Model* m = modello.m;
     std::array<Riga, 4> righe;
@@ -180,12 +212,29 @@ std::vector<int> RisolviAffinamento(const ProblemaAffinamento& p)
         const double scala = kPesi[n] * Scala(obiettivo[n]);
         const double banda = kBanda * std::max(obiettivo[n], 0.0);
         const int sopra = modello.Colonna(0, banda, scala, false);
-        const int sotto = modello.Colonna(0, banda, scala, false);
+        const int sotto = modello.Colonna(0, banda, kSotto[n] * scala, false);
         const int oltreSopra = modello.Colonna(0, kSenzaLimite, kOltreBanda[n] * scala, false);
         const int oltreSotto = modello.Colonna(0, kSenzaLimite, kOltreBanda[n] * scala, false);
         Riga& r = righe[n];
         r.colonne.insert(r.colonne.end(), {sopra, oltreSopra, sotto, oltreSotto});
         r.coefficienti.insert(r.coefficienti.end(), {-1, -1, 1, 1});
+    }
+    // The windows, on the portions' part of each macronutrient: the columns
+    // of the nutrient's row before its deviations (the last four).
+    std::vector<int> correnti(p.porzioni.size());
+    for (size_t i = 0; i < p.porzioni.size(); ++i)
+        correnti[i] = p.porzioni[i].corrente;
+    const auto ora = Macro(Totale(p, correnti)), minimi = Macro(p.minimi), massimi = Macro(p.massimi);
+    for (size_t n = 0; n < 3; ++n) {
+        const Riga& r = righe[n];
+        const int nz = static_cast<int>(r.colonne.size()) - 4;
+        // What the portions' columns must add up to: the day's bound less what
+        // does not move (the row's own term holds target − constants − bases).
+        const double fisso = obiettivo[n] - r.termine;
+        if (minimi[n] > -1e29)
+            Cbc_addRow(m, "", nz, r.colonne.data(), r.coefficienti.data(), 'G', std::min(minimi[n], ora[n]) - fisso);
+        if (massimi[n] < 1e29)
+            Cbc_addRow(m, "", nz, r.colonne.data(), r.coefficienti.data(), 'L', std::max(massimi[n], ora[n]) - fisso);
     }
     for (const Riga* r : {&righe[0], &righe[1], &righe[2], &righe[3]})
         Cbc_addRow(m, "", static_cast<int>(r->colonne.size()), r->colonne.data(), r->coefficienti.data(), 'E', r->termine);
@@ -196,6 +245,12 @@ std::vector<int> RisolviAffinamento(const ProblemaAffinamento& p)
     Cbc_setParameter(m, "log", "0");
     Cbc_setParameter(m, "slog", "0");
     Cbc_setParameter(m, "timeMode", "elapsed");
+    // A few dozen columns: the search is cheaper than the cuts and the presolve.
+    Cbc_setParameter(m, "preprocess", "off");
+    Cbc_setParameter(m, "cuts", "off");
+    // A node budget keeps the result the same on a slow or busy machine; the
+    // time limit is only a safeguard.
+    Cbc_setParameter(m, "maxNodes", "20");
     Cbc_setMaximumSeconds(m, std::max(p.secondi, 0.001));
     Cbc_setMIPStartI(m, static_cast<int>(avvioColonne.size()), avvioColonne.data(), avvioValori.data());
     Cbc_solve(m);
@@ -205,10 +260,9 @@ std::vector<int> RisolviAffinamento(const ProblemaAffinamento& p)
         return {};
     }
 
-    std::vector<int> punti(p.porzioni.size()), correnti(p.porzioni.size());
+    std::vector<int> punti(p.porzioni.size());
     for (size_t i = 0; i < p.porzioni.size(); ++i) {
         const int n = static_cast<int>(p.porzioni[i].contributi.size());
-        correnti[i] = p.porzioni[i].corrente;
         if (lineare[i]) {
             punti[i] = static_cast<int>(std::lround(soluzione[prima[i]]));
         } else {
@@ -223,6 +277,10 @@ std::vector<int> RisolviAffinamento(const ProblemaAffinamento& p)
         }
     }
     // The solver's answer is checked against the balancing's, never trusted blindly.
+    const auto dopo = Macro(Totale(p, punti));
+    for (size_t n = 0; n < 3; ++n)
+        if (dopo[n] < std::min(minimi[n], ora[n]) - 1e-6 || dopo[n] > std::max(massimi[n], ora[n]) + 1e-6)
+            return {};
     if (punti == correnti || CostoAffinamento(p, punti) >= CostoAffinamento(p, correnti) - 1e-9)
         return {};
     return punti;
@@ -266,10 +324,12 @@ ProblemaAffinamento ProblemaDelGiorno(const GiornoPiano& giorno, const ArchivioN
 }
 
 bool AffinaGiorno(GiornoPiano& giorno, const ArchivioNutrienti& archivio, const TotaliMacro& obiettivo,
-                  const TotaliMacro& altriPasti, double secondi)
+                  const TotaliMacro& altriPasti, double secondi, const LimitiGiorno& limiti)
 {
     ProblemaAffinamento p = ProblemaDelGiorno(giorno, archivio, obiettivo, altriPasti);
     p.secondi = secondi;
+    p.minimi = limiti.minimi;
+    p.massimi = limiti.massimi;
     const std::vector<int> punti = RisolviAffinamento(p);
     if (punti.empty())
         return false;

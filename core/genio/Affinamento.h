@@ -20,6 +20,9 @@ struct PorzioneAffinabile {
 struct ProblemaAffinamento {
     TotaliMacro obiettivo;
     TotaliMacro costanti;
+    // Bounds on the whole-day totals (the windows the balancing accepted the
+    // day with); the balancing's own portions always count as inside.
+    TotaliMacro minimi{-1e30, -1e30, -1e30}, massimi{1e30, 1e30, 1e30};
     std::vector<PorzioneAffinabile> porzioni;
     double secondi = 0.05; // the solver's time for one day
 };
@@ -37,8 +40,12 @@ std::vector<int> RisolviAffinamento(const ProblemaAffinamento& problema);
 ProblemaAffinamento ProblemaDelGiorno(const GiornoPiano& giorno, const ArchivioNutrienti& archivio,
                                       const TotaliMacro& obiettivo, const TotaliMacro& altriPasti);
 
-// Refines the day's portions in place; true when they changed.
+// Refines the day's portions in place, the day's totals kept within the
+// bounds; true when they changed.
+struct LimitiGiorno {
+    TotaliMacro minimi{-1e30, -1e30, -1e30}, massimi{1e30, 1e30, 1e30};
+};
 bool AffinaGiorno(GiornoPiano& giorno, const ArchivioNutrienti& archivio, const TotaliMacro& obiettivo,
-                  const TotaliMacro& altriPasti, double secondi = 0.05);
+                  const TotaliMacro& altriPasti, double secondi = 0.05, const LimitiGiorno& limiti = {});
 
 } // namespace alvora

@@ -155,7 +155,23 @@ void Pianificatore::AffinaPorzioni()
     TotaliMacro obiettivo = st.obiettivo;
     obiettivo += st.altri;
     const TotaliMacro altri = TotaliAltriPasti(s_, st.archivio, st.w, &oggi.correlati);
-    oggi.affinato = AffinaGiorno(oggi, st.archivio, obiettivo, altri, opzioni_.secondiAffinamento);
+    // The day stays inside the windows it was accepted with (per cent short
+    // of the main meals' targets); fat may only fall short, as there.
+    const auto& f = oggi.finestre;
+    auto entro = [](double fuori, double meta, double finestra) { return fuori + meta * (1 - finestra / 100); };
+    LimitiGiorno limiti;
+    if (st.obiettivo.protidi > 0) {
+        limiti.minimi.protidi = entro(altri.protidi, st.obiettivo.protidi, f.pH);
+        limiti.massimi.protidi = entro(altri.protidi, st.obiettivo.protidi, f.pL);
+    }
+    if (st.obiettivo.glucidi > 0) {
+        limiti.minimi.glucidi = entro(altri.glucidi, st.obiettivo.glucidi, f.cH);
+        limiti.massimi.glucidi = entro(altri.glucidi, st.obiettivo.glucidi, f.cL);
+    }
+    if (st.obiettivo.lipidi > 0)
+        limiti.massimi.lipidi = entro(altri.lipidi, st.obiettivo.lipidi, f.Tm);
+    oggi.affinato = AffinaGiorno(oggi, st.archivio, obiettivo, altri, opzioni_.secondiAffinamento, limiti);
+    oggi.condimentoBilanciato = oggi.Slot(10).assegnati;
 }
 
 EsitoElaborazione Pianificatore::Elabora(int N)

@@ -120,6 +120,21 @@ TEST_F(GiornoFisso, RestaNeiLimitiQuandoLObiettivoLiSupera)
         EXPECT_EQ(giorno.Slot(s).assegnati, giorno.Slot(s).massimo) << "slot " << s;
 }
 
+TEST_F(GiornoFisso, RestaNelleFinestreDelBilanciamento)
+{
+    // The exact day has 17 g more protein than the balancing's; the window allows 8.
+    const TotaliMacro obiettivo = Obiettivo(90, 150, 60, 15);
+    const TotaliMacro prima = Totali(giorno, archivio, colazione);
+    ASSERT_GT(obiettivo.protidi - prima.protidi, 10);
+    LimitiGiorno limiti;
+    limiti.massimi.protidi = prima.protidi + 8;
+    EXPECT_TRUE(AffinaGiorno(giorno, archivio, obiettivo, colazione, 0.05, limiti));
+    const TotaliMacro dopo = Totali(giorno, archivio, colazione);
+    EXPECT_LE(dopo.protidi, limiti.massimi.protidi + 1e-9);
+    EXPECT_GT(dopo.glucidi, prima.glucidi); // still closer on what the window leaves free
+    SullaGriglia(giorno);
+}
+
 TEST_F(GiornoFisso, PorzioniGiaEsatteRestano)
 {
     Diagnosi diagnosi;
@@ -249,7 +264,7 @@ TEST(AffinamentoElaborazione, SoloConLOpzioneIGiorniCambianoEStannoNeiLimiti)
     ASSERT_GE(entroSenza, 0);
     EXPECT_EQ(senza.affinati, 0);
     EXPECT_GT(con.affinati, 0);
-    EXPECT_GT(entroCon, entroSenza);
+    EXPECT_GE(entroCon, entroSenza);
     EXPECT_GE(entroCon, Corsa::kGiorni - 1) << "senza affinamento: " << entroSenza;
 }
 
