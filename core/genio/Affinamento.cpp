@@ -25,8 +25,9 @@ namespace {
 constexpr std::array<double, 4> kPesi{1, 1, 1, 0.5};
 constexpr std::array<double, 4> kOltreBanda{10, 10, 10, 1};
 constexpr double kBanda = 0.03;
-// Fat short of its target brings the close-of-day condiment top-up, which may
-// add a whole increment of oil: a shortfall of fat costs as if past the band.
+// Fat short of its target brings the close-of-day condiment top-up: a
+// shortfall costs as if past the band, and the increment of oil the top-up
+// may add on top is priced as the excess it makes.
 constexpr std::array<double, 4> kSotto{1, 1, 10, 1};
 // One grid step away from the balancing's portion: a tenth of a per cent,
 // enough to keep a day as it was when moving gains almost nothing.
@@ -112,6 +113,11 @@ std::array<double, 3> Macro(const TotaliMacro& t)
     return {t.protidi, t.glucidi, t.lipidi};
 }
 
+double CostoRabbocco(const ProblemaAffinamento& p)
+{
+    return kPesi[2] * kOltreBanda[2] * Scala(p.obiettivo.lipidi) * p.rabbocco;
+}
+
 // A day the balancing left within half the band (fat not short) gains too
 // little to be moved: it stays as it is and the solver is spared.
 bool GiaVicino(const ProblemaAffinamento& p)
@@ -143,6 +149,8 @@ double CostoAffinamento(const ProblemaAffinamento& p, const std::vector<int>& pu
         costo += kPesi[n] * Scala(o[n]) *
                  (peso * std::min(scarto, banda) + kOltreBanda[n] * std::max(0.0, scarto - banda));
     }
+    if (t[2] < o[2] - 1e-9)
+        costo += CostoRabbocco(p);
     return costo;
 }
 
@@ -235,6 +243,19 @@ std::vector<int> RisolviAffinamento(const ProblemaAffinamento& p)
             Cbc_addRow(m, "", nz, r.colonne.data(), r.coefficienti.data(), 'G', std::min(minimi[n], ora[n]) - fisso);
         if (massimi[n] < 1e29)
             Cbc_addRow(m, "", nz, r.colonne.data(), r.coefficienti.data(), 'L', std::max(massimi[n], ora[n]) - fisso);
+    }
+    // Fat short of its target (corto = 1) pays for the top-up's increment.
+    if (p.rabbocco > 0) {
+        const Riga& r = righe[2];
+        const int nz = static_cast<int>(r.colonne.size()) - 4;
+        const int corto = modello.Colonna(0, 1, CostoRabbocco(p), true);
+        std::vector<int> colonne(r.colonne.begin(), r.colonne.begin() + nz);
+        std::vector<double> coefficienti(r.coefficienti.begin(), r.coefficienti.begin() + nz);
+        colonne.push_back(corto);
+        coefficienti.push_back(std::max(obiettivo[2], 1.0));
+        Cbc_addRow(m, "", static_cast<int>(colonne.size()), colonne.data(), coefficienti.data(), 'G', r.termine);
+        avvioColonne.push_back(corto);
+        avvioValori.push_back(ora[2] < obiettivo[2] - 1e-9 ? 1 : 0);
     }
     for (const Riga* r : {&righe[0], &righe[1], &righe[2], &righe[3]})
         Cbc_addRow(m, "", static_cast<int>(r->colonne.size()), r->colonne.data(), r->coefficienti.data(), 'E', r->termine);
@@ -330,6 +351,7 @@ bool AffinaGiorno(GiornoPiano& giorno, const ArchivioNutrienti& archivio, const 
     p.secondi = secondi;
     p.minimi = limiti.minimi;
     p.massimi = limiti.massimi;
+    p.rabbocco = limiti.rabbocco;
     const std::vector<int> punti = RisolviAffinamento(p);
     if (punti.empty())
         return false;

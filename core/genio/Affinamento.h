@@ -23,6 +23,9 @@ struct ProblemaAffinamento {
     // Bounds on the whole-day totals (the windows the balancing accepted the
     // day with); the balancing's own portions always count as inside.
     TotaliMacro minimi{-1e30, -1e30, -1e30}, massimi{1e30, 1e30, 1e30};
+    // Fat the close-of-day top-up adds beyond the shortfall when fat is short
+    // (an increment of the condiment); 0 when it adds nothing more.
+    double rabbocco = 0;
     std::vector<PorzioneAffinabile> porzioni;
     double secondi = 0.05; // the solver's time for one day
 };
@@ -44,6 +47,7 @@ ProblemaAffinamento ProblemaDelGiorno(const GiornoPiano& giorno, const ArchivioN
 // bounds; true when they changed.
 struct LimitiGiorno {
     TotaliMacro minimi{-1e30, -1e30, -1e30}, massimi{1e30, 1e30, 1e30};
+    double rabbocco = 0;
 };
 bool AffinaGiorno(GiornoPiano& giorno, const ArchivioNutrienti& archivio, const TotaliMacro& obiettivo,
                   const TotaliMacro& altriPasti, double secondi = 0.05, const LimitiGiorno& limiti = {});

@@ -150,11 +150,13 @@ void Pianificatore::AffinaPorzioni()
     // A free meal leaves the day short on purpose: the other meal must not make up for it.
     if (st.pastiLiberi > 0)
         return;
-    // The balancing's own whole-day targets: the carry-over and the protein
-    // kept up with meat and fish twice are in them.
-    TotaliMacro obiettivo = st.obiettivo;
-    obiettivo += st.altri;
+    // The main meals are to give what the balancing assigned them (the
+    // carry-over and the protein kept up with meat and fish twice are in it),
+    // the other meals as they stand now: the condiment top-up measures the
+    // same way.
     const TotaliMacro altri = TotaliAltriPasti(s_, st.archivio, st.w, &oggi.correlati);
+    TotaliMacro obiettivo = st.obiettivo;
+    obiettivo += altri;
     // The day stays inside the windows it was accepted with (per cent short
     // of the main meals' targets); fat may only fall short, as there.
     const auto& f = oggi.finestre;
@@ -170,6 +172,9 @@ void Pianificatore::AffinaPorzioni()
     }
     if (st.obiettivo.lipidi > 0)
         limiti.massimi.lipidi = entro(altri.lipidi, st.obiettivo.lipidi, f.Tm);
+    const SlotPiano& condimento = oggi.Slot(10);
+    if (!condimento.Vuoto() && st.incrementiCondimento <= 1 + st.N / 2)
+        limiti.rabbocco = condimento.incremento * condimento.lipidi / 100;
     oggi.affinato = AffinaGiorno(oggi, st.archivio, obiettivo, altri, opzioni_.secondiAffinamento, limiti);
     oggi.condimentoBilanciato = oggi.Slot(10).assegnati;
 }

@@ -135,6 +135,19 @@ TEST_F(GiornoFisso, RestaNelleFinestreDelBilanciamento)
     SullaGriglia(giorno);
 }
 
+TEST_F(GiornoFisso, GrassiNonCortiQuandoIlRabboccoAggiungeUnIncremento)
+{
+    // A fat target no grid point hits: a little short would bring the
+    // close-of-day top-up and its whole increment of oil (5 g of fat).
+    TotaliMacro obiettivo = Obiettivo(90, 150, 60, 15);
+    obiettivo.lipidi += 0.3;
+    LimitiGiorno limiti;
+    limiti.rabbocco = 5;
+    EXPECT_TRUE(AffinaGiorno(giorno, archivio, obiettivo, colazione, 0.05, limiti));
+    EXPECT_GE(Totali(giorno, archivio, colazione).lipidi, obiettivo.lipidi);
+    SullaGriglia(giorno);
+}
+
 TEST_F(GiornoFisso, PorzioniGiaEsatteRestano)
 {
     Diagnosi diagnosi;
