@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <memory>
 #include <string>
 
 namespace alvora {
@@ -88,8 +87,11 @@ struct ModelloCbc {
     ~ModelloCbc() { Cbc_deleteModel(m); }
     int Colonna(double lb, double ub, double costo, bool intera)
     {
-        Cbc_addCol(m, "", lb, ub, costo, intera ? 1 : 0, 0, nullptr, nullptr);
-        return Cbc_getNumCols(m) - 1;
+        // The starting solution reaches the search by column name: every name differs.
+        const int n = Cbc_getNumCols(m);
+        const std::string nome = "x" + std::to_string(n);
+        Cbc_addCol(m, nome.c_str(), lb, ub, costo, intera ? 1 : 0, 0, nullptr, nullptr);
+        return n;
     }
 };
 
@@ -118,17 +120,22 @@ double CostoRabbocco(const ProblemaAffinamento& p)
     return kPesi[2] * kOltreBanda[2] * Scala(p.obiettivo.lipidi) * p.rabbocco;
 }
 
-// A day the balancing left within half the band (fat not short) gains too
-// little to be moved: it stays as it is and the solver is spared.
+// A day the balancing left within the band gains too little to be moved: it
+// stays as it is and the solver is spared. Fat may be short when the top-up
+// will only fill the shortfall (the condiment is past its second step).
 bool GiaVicino(const ProblemaAffinamento& p)
 {
     std::vector<int> correnti;
-    for (const auto& porzione : p.porzioni)
+    bool rabboccoPieno = p.rabbocco > 0;
+    for (const auto& porzione : p.porzioni) {
         correnti.push_back(porzione.corrente);
+        if (porzione.slot == 10 && porzione.corrente >= 2)
+            rabboccoPieno = false;
+    }
     const auto t = Macro(Totale(p, correnti)), o = Macro(p.obiettivo);
     for (size_t n = 0; n < 3; ++n) {
         const double scarto = t[n] - o[n];
-        if (std::abs(scarto) > kBanda / 2 * std::max(o[n], 0.0) || (kSotto[n] > 1 && scarto < 0))
+        if (std::abs(scarto) > kBanda * std::max(o[n], 0.0) || (n == 2 && rabboccoPieno && scarto < 0))
             return false;
     }
     return true;
@@ -269,9 +276,13 @@ std::vector<int> RisolviAffinamento(const ProblemaAffinamento& p)
     // A few dozen columns: the search is cheaper than the cuts and the presolve.
     Cbc_setParameter(m, "preprocess", "off");
     Cbc_setParameter(m, "cuts", "off");
-    // A node budget keeps the result the same on a slow or busy machine; the
-    // time limit is only a safeguard.
-    Cbc_setParameter(m, "maxNodes", "20");
+    // The root's heuristics, started from the balancing's portions, find what
+    // there is to find; a search past the root costs more than it gains. No
+    // node budget to run out of time: the result is the same on a slow or
+    // busy machine, the time limit is only a safeguard.
+    Cbc_setParameter(m, "maxNodes", "0");
+    Cbc_setParameter(m, "strongBranching", "0");
+    Cbc_setParameter(m, "trustPseudoCosts", "0");
     Cbc_setMaximumSeconds(m, std::max(p.secondi, 0.001));
     Cbc_setMIPStartI(m, static_cast<int>(avvioColonne.size()), avvioColonne.data(), avvioValori.data());
     Cbc_solve(m);
