@@ -117,7 +117,7 @@ std::array<double, 3> Macro(const TotaliMacro& t)
 
 double CostoRabbocco(const ProblemaAffinamento& p)
 {
-    return kPesi[2] * kOltreBanda[2] * Scala(p.obiettivo.lipidi) * p.rabbocco;
+    return kPesi[2] * kOltreBanda[2] * Scala(p.obiettivo.lipidi) * p.limiti.rabbocco;
 }
 
 // A day the balancing left within the band gains too little to be moved: it
@@ -126,7 +126,7 @@ double CostoRabbocco(const ProblemaAffinamento& p)
 bool GiaVicino(const ProblemaAffinamento& p)
 {
     std::vector<int> correnti;
-    bool rabboccoPieno = p.rabbocco > 0;
+    bool rabboccoPieno = p.limiti.rabbocco > 0;
     for (const auto& porzione : p.porzioni) {
         correnti.push_back(porzione.corrente);
         if (porzione.slot == 10 && porzione.corrente >= 2)
@@ -239,7 +239,7 @@ std::vector<int> RisolviAffinamento(const ProblemaAffinamento& p)
     std::vector<int> correnti(p.porzioni.size());
     for (size_t i = 0; i < p.porzioni.size(); ++i)
         correnti[i] = p.porzioni[i].corrente;
-    const auto ora = Macro(Totale(p, correnti)), minimi = Macro(p.minimi), massimi = Macro(p.massimi);
+    const auto ora = Macro(Totale(p, correnti)), minimi = Macro(p.limiti.minimi), massimi = Macro(p.limiti.massimi);
     for (size_t n = 0; n < 3; ++n) {
         const Riga& r = righe[n];
         const int nz = static_cast<int>(r.colonne.size()) - 4;
@@ -252,7 +252,7 @@ std::vector<int> RisolviAffinamento(const ProblemaAffinamento& p)
             Cbc_addRow(m, "", nz, r.colonne.data(), r.coefficienti.data(), 'L', std::max(massimi[n], ora[n]) - fisso);
     }
     // Fat short of its target (corto = 1) pays for the top-up's increment.
-    if (p.rabbocco > 0) {
+    if (p.limiti.rabbocco > 0) {
         const Riga& r = righe[2];
         const int nz = static_cast<int>(r.colonne.size()) - 4;
         const int corto = modello.Colonna(0, 1, CostoRabbocco(p), true);
@@ -360,9 +360,7 @@ bool AffinaGiorno(GiornoPiano& giorno, const ArchivioNutrienti& archivio, const 
 {
     ProblemaAffinamento p = ProblemaDelGiorno(giorno, archivio, obiettivo, altriPasti);
     p.secondi = secondi;
-    p.minimi = limiti.minimi;
-    p.massimi = limiti.massimi;
-    p.rabbocco = limiti.rabbocco;
+    p.limiti = limiti;
     const std::vector<int> punti = RisolviAffinamento(p);
     if (punti.empty())
         return false;

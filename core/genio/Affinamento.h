@@ -15,17 +15,22 @@ struct PorzioneAffinabile {
     bool lineare = true;                 // a plain food: every step adds the same
 };
 
-// The day as the refinement sees it: whole-day targets, what does not move,
-// the portions that do.
-struct ProblemaAffinamento {
-    TotaliMacro obiettivo;
-    TotaliMacro costanti;
+// What the planner's own rules allow the refined day.
+struct LimitiGiorno {
     // Bounds on the whole-day totals (the windows the balancing accepted the
     // day with); the balancing's own portions always count as inside.
     TotaliMacro minimi{-1e30, -1e30, -1e30}, massimi{1e30, 1e30, 1e30};
     // Fat the close-of-day top-up adds beyond the shortfall when fat is short
     // (an increment of the condiment); 0 when it adds nothing more.
     double rabbocco = 0;
+};
+
+// The day as the refinement sees it: whole-day targets, what does not move,
+// the portions that do.
+struct ProblemaAffinamento {
+    TotaliMacro obiettivo;
+    TotaliMacro costanti;
+    LimitiGiorno limiti;
     std::vector<PorzioneAffinabile> porzioni;
     double secondi = 0.05; // the solver's time for one day
 };
@@ -44,11 +49,7 @@ ProblemaAffinamento ProblemaDelGiorno(const GiornoPiano& giorno, const ArchivioN
                                       const TotaliMacro& obiettivo, const TotaliMacro& altriPasti);
 
 // Refines the day's portions in place, the day's totals kept within the
-// bounds; true when they changed.
-struct LimitiGiorno {
-    TotaliMacro minimi{-1e30, -1e30, -1e30}, massimi{1e30, 1e30, 1e30};
-    double rabbocco = 0;
-};
+// limits; true when they changed.
 bool AffinaGiorno(GiornoPiano& giorno, const ArchivioNutrienti& archivio, const TotaliMacro& obiettivo,
                   const TotaliMacro& altriPasti, double secondi = 0.05, const LimitiGiorno& limiti = {});
 
