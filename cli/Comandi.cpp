@@ -34,7 +34,8 @@ constexpr std::array<VoceComando, 7> kComandi{{
      "      inserisce nel piano (modo 2, predefinito; 0 preferenze, 1 esclusioni, 3 silenzioso),\n"
      "      rispondendo Sì a ogni domanda. Stampa in JSON answer, LoStesso, messaggio e titolo."},
     {"elabora", &ComandoElabora,
-     "elabora [--giorni N] [--seme S] [--mese M] [--genio] [--store FILE.SLV] [--testo [--visual]] < dieta.json\n"
+     "elabora [--giorni N] [--seme S] [--mese M] [--genio] [--senza-affinamento] [--store FILE.SLV]\n"
+     "        [--testo [--visual]] < dieta.json\n"
      "      Elabora la dieta (paziente, piano alimentare, altri pasti, pasti liberi, preferenze,\n"
      "      esclusioni, correlazioni) per N giorni (14 se non indicato) con lo stesso motore di\n"
      "      \"&ELABORA\". --genio propone prima lo schema della settimana; --store salva la dieta\n"
@@ -44,6 +45,8 @@ constexpr std::array<VoceComando, 7> kComandi{{
      "      dà la giornata (protidicalcolati, glucidicalcolati, lipidicalcolati, caloriecalcolate),\n"
      "      affinato (l'affinamento delle porzioni ha cambiato il giorno) e motivo (perché il\n"
      "      giorno resta a più del 5 % da un obiettivo; vuoto se non lo è).\n"
+     "      --senza-affinamento lascia le porzioni come le ha bilanciate il piano, senza\n"
+     "      l'affinamento esatto sulle griglie (\"Affinamento delle porzioni\" delle impostazioni).\n"
      "      Codici, nomi, chiavi e quantità che il programma non può rispettare (anche un alimento\n"
      "      sconsigliato dai controlli) sono rifiutati con un messaggio e l'uscita 1."},
     {"stampa", &ComandoStampa,

@@ -173,6 +173,7 @@ int ComandoElabora(Contesto& c)
     if (seme)
         opzioni.seme = static_cast<unsigned>(intero("--seme", 0, 0, 2147483647));
     opzioni.mese = mese;
+    opzioni.affinamento = !c.Interruttore("--senza-affinamento") && AffinamentoPorzioni(s);
     AvanzamentoSilenzioso avanzamento;
     avvisi.messaggi.clear();
     const EsitoElaborazione esito = Pianificatore(s, avanzamento, opzioni).Elabora(giorni);

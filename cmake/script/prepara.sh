@@ -4,7 +4,8 @@ set -euo pipefail
 
 PACCHETTI=(g++ make cmake ninja-build qt6-base-dev libqt6opengl6-dev qt6-charts-dev
   qt6-translations-l10n libsqlitecpp-dev libsqlite3-dev sqlite3 libgtest-dev libgmock-dev
-  libbenchmark-dev nlohmann-json3-dev xvfb xauth poppler-utils fonts-dejavu-core file dpkg-dev)
+  libbenchmark-dev nlohmann-json3-dev xvfb xauth poppler-utils fonts-dejavu-core file dpkg-dev
+  coinor-libcbc-dev pkg-config)
 
 installa_mancanti() {
   local mancanti=()

@@ -158,4 +158,20 @@ bool GenioWarning(Sessione& s)
     return Interruttore(s, "SELECT GenioWarning FROM Impostazioni ORDER BY rowid LIMIT 1");
 }
 
+bool AffinamentoPorzioni(Sessione& s)
+{
+    return Interruttore(s, "SELECT AffinamentoPorzioni FROM Impostazioni ORDER BY rowid LIMIT 1");
+}
+
+void ImpostaAffinamentoPorzioni(Sessione& s, bool acceso)
+{
+    if (s.riferimento)
+        Passo("affinamento delle porzioni", [&] {
+            SQLite::Statement q(*s.riferimento, "UPDATE impostazioni SET AffinamentoPorzioni = ? "
+                                                "WHERE rowid = (SELECT min(rowid) FROM impostazioni)");
+            q.bind(1, acceso ? 1 : 0);
+            q.exec();
+        });
+}
+
 } // namespace alvora

@@ -14,6 +14,10 @@ void CaricaImpostazioni(Sessione& sessione);
 // be read counts as on.
 bool GenioAttivo(Sessione& sessione);
 bool GenioWarning(Sessione& sessione);
+// "Affinamento delle porzioni", kept beside the planner's switches and read
+// the same way; writing it changes the reference database's settings record.
+bool AffinamentoPorzioni(Sessione& sessione);
+void ImpostaAffinamentoPorzioni(Sessione& sessione, bool acceso);
 
 // Every start saves diets in the application folder.
 void VerificaDirSalva(Sessione& sessione);

@@ -1,6 +1,7 @@
 // The run of the planner: start, the day loop, stopping.
 #include "core/genio/Pianificatore.h"
 
+#include "core/genio/Affinamento.h"
 #include "core/genio/DietaFamiliare.h"
 #include "core/genio/Disponibili.h"
 #include "core/genio/Scelta.h"
@@ -142,6 +143,42 @@ void AssegnaSempre(Sessione& s, int w)
 
 } // namespace
 
+void Pianificatore::AffinaPorzioni()
+{
+    Stato& st = *st_;
+    GiornoPiano& oggi = s_.piano.Giorno(st.d);
+    // A free meal leaves the day short on purpose: the other meal must not make up for it.
+    if (st.pastiLiberi > 0)
+        return;
+    // The main meals are to give what the balancing assigned them (the
+    // carry-over and the protein kept up with meat and fish twice are in it),
+    // the other meals as they stand now: the condiment top-up measures the
+    // same way.
+    const TotaliMacro altri = TotaliAltriPasti(s_, st.archivio, st.w, &oggi.correlati);
+    TotaliMacro obiettivo = st.obiettivo;
+    obiettivo += altri;
+    // The day stays inside the windows it was accepted with (per cent short
+    // of the main meals' targets); fat may only fall short, as there.
+    const auto& f = oggi.finestre;
+    auto entro = [](double fuori, double meta, double finestra) { return fuori + meta * (1 - finestra / 100); };
+    LimitiGiorno limiti;
+    if (st.obiettivo.protidi > 0) {
+        limiti.minimi.protidi = entro(altri.protidi, st.obiettivo.protidi, f.pH);
+        limiti.massimi.protidi = entro(altri.protidi, st.obiettivo.protidi, f.pL);
+    }
+    if (st.obiettivo.glucidi > 0) {
+        limiti.minimi.glucidi = entro(altri.glucidi, st.obiettivo.glucidi, f.cH);
+        limiti.massimi.glucidi = entro(altri.glucidi, st.obiettivo.glucidi, f.cL);
+    }
+    if (st.obiettivo.lipidi > 0)
+        limiti.massimi.lipidi = entro(altri.lipidi, st.obiettivo.lipidi, f.Tm);
+    const SlotPiano& condimento = oggi.Slot(10);
+    if (!condimento.Vuoto() && st.incrementiCondimento <= 1 + st.N / 2)
+        limiti.rabbocco = condimento.incremento * condimento.lipidi / 100;
+    oggi.affinato = AffinaGiorno(oggi, st.archivio, obiettivo, altri, opzioni_.secondiAffinamento, limiti);
+    oggi.condimentoBilanciato = oggi.Slot(10).assegnati;
+}
+
 EsitoElaborazione Pianificatore::Elabora(int N)
 {
     Stato& st = *st_;
@@ -219,6 +256,8 @@ EsitoElaborazione Pianificatore::Elabora(int N)
         AssegnaSempre(s_, st.w);
         if (!BilanciaGiorno())
             break;
+        if (opzioni_.affinamento)
+            AffinaPorzioni();
         ChiudiGiorno();
         AggiornaUso();
         av_.Percentuale(100 * d / N);

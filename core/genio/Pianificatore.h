@@ -36,6 +36,8 @@ struct OpzioniElaborazione {
     std::optional<unsigned> seme;   // fixed seed: reproducible plans (tests, headless runs)
     int mese = 0;                   // month for the seasons; 0 = today's
     int tentativiMassimiGiorno = 400; // a day that never balances ends the run when nobody can answer
+    bool affinamento = true;          // exact portions once a day is balanced; off: balancing only
+    double secondiAffinamento = 0.05; // the solver's time for one day
 };
 
 // "Lunedì 1° Settimana" … for elaboration day d.
@@ -91,6 +93,7 @@ private:
     void ApplicaLimiti();
     void NuovoTentativo();
     bool BilanciaGiorno();                 // false: stopped
+    void AffinaPorzioni();                 // after balancing, before closing the day
     void ChiudiGiorno();
     void Ferma(EsitoElaborazione esito);
 

@@ -204,6 +204,7 @@ CREATE TABLE Impostazioni (
   DietaSenzaPane        TEXT,
   GenioAttivo           INTEGER,
   GenioWarning          INTEGER,
+  AffinamentoPorzioni   INTEGER,
   directorycorrente     TEXT
 );
 

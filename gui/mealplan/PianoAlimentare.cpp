@@ -2,6 +2,8 @@
 // toolbar and menus, the opening and the return to the diet-plan window.
 #include "gui/mealplan/PianoAlimentare.h"
 
+#include "core/app/Impostazioni.h"
+
 #include "core/app/Sessione.h"
 #include "core/archive/ArchivioDiete.h"
 #include "core/mealplan/AltriPasti.h"
@@ -24,6 +26,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,6 +37,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QToolBar>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <array>
@@ -260,6 +264,12 @@ void PianoAlimentare::CreaComandi()
     riga->addWidget(etichetta);
     riga->addWidget(giorni_);
     riga->addWidget(elabora_);
+    // Stored with the general settings at once: it holds for every diet.
+    affinamento_ = new QCheckBox("Affinamento delle porzioni");
+    affinamento_->setObjectName("AffinamentoPorzioni");
+    affinamento_->setToolTip("Porzioni esatte sulle griglie degli alimenti dopo il bilanciamento");
+    connect(affinamento_, &QCheckBox::toggled, this, [this](bool acceso) { ImpostaAffinamentoPorzioni(s_, acceso); });
+    riga->addWidget(affinamento_);
     barra->addWidget(elaborazione);
 
     auto* altri = new QMenu("&Altri Pasti", this);
@@ -341,6 +351,10 @@ void PianoAlimentare::Carica()
     s_.griglia = GrigliaSettimanale{};
     s_.altriPasti.ritornoDalPiano = false;
     giorni_->setText(QString::number(s_.stato.GiorniPiano));
+    {
+        const QSignalBlocker muto(affinamento_);
+        affinamento_->setChecked(AffinamentoPorzioni(s_));
+    }
     CaricaGriglia(s_, s_.griglia);
     CaricaPastoLibero(s_);
     dietaFamiliare_->setVisible(s_.stato.DietaFamiliare != 0);

@@ -10,6 +10,7 @@
 #include <functional>
 
 class QAction;
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -126,6 +127,7 @@ private:
     GrigliaPiano* griglia_ = nullptr;
     QLineEdit* giorni_ = nullptr;
     QPushButton* elabora_ = nullptr;
+    QCheckBox* affinamento_ = nullptr;
     QWidget* lato_ = nullptr;
     QWidget* inCorso_ = nullptr; // banner, step label and bar of a run
     QLabel* passo_ = nullptr;

@@ -4,6 +4,7 @@
 // the main window takes over.
 #include "gui/mealplan/PianoAlimentare.h"
 
+#include "core/app/Impostazioni.h"
 #include "core/app/Sessione.h"
 #include "core/genio/Pianificatore.h"
 #include "core/output/DietaStampa.h"
@@ -111,6 +112,7 @@ void PianoAlimentare::Elabora()
     OpzioniElaborazione opzioni;
     // Somebody is there to answer the questions or press STOP.
     opzioni.tentativiMassimiGiorno = std::numeric_limits<int>::max();
+    opzioni.affinamento = AffinamentoPorzioni(s_);
     Pianificatore pianificatore(s_, avanzamento, opzioni);
     corrente = &pianificatore;
     avanzamento_ = &avanzamento;

@@ -3,6 +3,7 @@
 #include "AmbienteElaborazione.h"
 #include "Fotografa.h"
 #include "core/app/Avvio.h"
+#include "core/app/Impostazioni.h"
 #include "core/app/Sessione.h"
 #include "core/mealplan/AltriPasti.h"
 #include "core/ui/Avvisi.h"
@@ -17,6 +18,7 @@
 #include "support/CartellaProva.h"
 #include "support/Interroga.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
@@ -55,6 +57,19 @@ bool Chiesto(const AvvisiRegistrati& avvisi, const std::string& inizio)
     return false;
 }
 
+// Types the days and runs them; "Gestione Diete", which opens at the end, is closed.
+void ElaboraChiudendoGestione(Ambiente& a, const char* giorni)
+{
+    QTimer chiudiGestione;
+    QObject::connect(&chiudiGestione, &QTimer::timeout, [&] {
+        if (auto* g = qobject_cast<QDialog*>(QApplication::activeModalWidget()); g && g->objectName() == "Tasti")
+            g->reject();
+    });
+    chiudiGestione.start(20);
+    Ambiente::Digita(a.Giorni(), giorni);
+    chiudiGestione.stop();
+}
+
 } // namespace
 
 class ElaborazioneTest : public QObject {
@@ -70,6 +85,7 @@ private slots:
     void avvertimentoLampeggiaEStaFermo();
     void budgetDeiGiorniNascosto();
     void salvataApertaERiletta();
+    void affinamentoSpentoDallaCasella();
 };
 
 void ElaborazioneTest::nuovaDietaFinoAllaSettimanaElaborata()
@@ -319,14 +335,7 @@ void ElaborazioneTest::salvataApertaERiletta()
     Ambiente a;
     a.Colazione();
     a.Prosegui();
-    QTimer chiudiGestione;
-    QObject::connect(&chiudiGestione, &QTimer::timeout, [&] {
-        if (auto* g = qobject_cast<QDialog*>(QApplication::activeModalWidget()); g && g->objectName() == "Tasti")
-            g->reject();
-    });
-    chiudiGestione.start(20);
-    Ambiente::Digita(a.Giorni(), "3");
-    chiudiGestione.stop();
+    ElaboraChiudendoGestione(a, "3");
     QCOMPARE(Conta(*a.sessione.lavoro, "SELECT count(DISTINCT giorno) FROM dietastampa"), 3LL);
 
     const auto archivio = [&](Comando comando, const char* nome) {
@@ -352,6 +361,30 @@ void ElaborazioneTest::salvataApertaERiletta()
     QVERIFY(paziente);
     QCOMPARE(paziente->findChild<QLineEdit*>("Nome")->text(), QString("ROSSI ANNA"));
     QCOMPARE(a.sessione.stato.GiorniPiano, 3);
+}
+
+// "Affinamento delle porzioni" clicked off is stored with the settings, and
+// the next run leaves every day as the balancing sized it.
+void ElaborazioneTest::affinamentoSpentoDallaCasella()
+{
+    Ambiente a;
+    a.Colazione();
+    auto* casella = a.alimentare->findChild<QCheckBox*>("AffinamentoPorzioni");
+    QVERIFY(casella);
+    QCOMPARE(casella->text(), QString("Affinamento delle porzioni"));
+    QVERIFY(casella->isChecked());
+    QTest::mouseClick(casella, Qt::LeftButton);
+    QVERIFY(!casella->isChecked());
+    QVERIFY(!AffinamentoPorzioni(a.sessione));
+
+    a.Prosegui();
+    ElaboraChiudendoGestione(a, "7");
+    QCOMPARE(a.sessione.piano.N, 7);
+    for (int d = 1; d <= 7; ++d)
+        QVERIFY2(!a.sessione.piano.Giorno(d).affinato, qPrintable(QString("giorno %1").arg(d)));
+
+    QTest::mouseClick(casella, Qt::LeftButton);
+    QVERIFY(AffinamentoPorzioni(a.sessione));
 }
 
 QTEST_MAIN(ElaborazioneTest)

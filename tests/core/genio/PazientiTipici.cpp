@@ -170,15 +170,6 @@ double Percento(double valore, double obiettivo)
 
 namespace {
 
-// The refinement on or off, where the planner has the option; the runs of a
-// planner without it are the balancing alone.
-template <class Opzioni>
-void Affinamento([[maybe_unused]] Opzioni& o, [[maybe_unused]] bool acceso)
-{
-    if constexpr (kConAffinamento<Opzioni>)
-        o.affinamento = acceso;
-}
-
 const char* SiglaDieta(const std::string& dieta)
 {
     if (dieta == "DIMAGRANTE")
@@ -251,7 +242,7 @@ EsitoElaborazione SedutaTipica::Elabora(int giorni, unsigned seme, int mese, boo
     OpzioniElaborazione o;
     o.seme = seme;
     o.mese = mese;
-    Affinamento(o, affinamento);
+    o.affinamento = affinamento;
     const EsitoElaborazione esito = Pianificatore(s, av, o).Elabora(giorni);
     // Each day's reason, as the print table gives it (the builder itself would
     // consume the day's addition lists these checks still read).
@@ -349,8 +340,7 @@ RigaScarti TotaleScarti(const std::vector<RigaScarti>& righe)
 
 void StampaTabellaScarti(std::FILE* out, const std::vector<RigaScarti>& righe)
 {
-    std::fprintf(out, "\nScarti dei giorni dagli apporti bilanciati (affinamento %s)\n",
-                 kAffinamentoPresente ? "presente" : "assente in questo motore");
+    std::fprintf(out, "\nScarti dei giorni dagli apporti bilanciati\n");
     std::fprintf(out, "%-29s %5s %-4s %-10s %4s %5s %4s | %6s %6s %6s | %5s %5s %5s | %5s %4s %4s\n", "paziente",
                  "kcal", "dieta", "attivita", "mese", "Galt%", "gg", "P med%", "G med%", "L med%", "P±5%", "G±5%",
                  "L±5%", "tent.", "aff.", "mot.");

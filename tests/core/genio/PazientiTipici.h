@@ -33,11 +33,6 @@ struct PazienteTipico {
 
 const std::vector<PazienteTipico>& PazientiTipici();
 
-// Whether this build's planner offers the portion refinement.
-template <class Opzioni>
-inline constexpr bool kConAffinamento = requires(Opzioni o) { o.affinamento; };
-inline constexpr bool kAffinamentoPresente = kConAffinamento<OpzioniElaborazione>;
-
 // How one patient's elaboration came out against the weekday targets.
 struct RigaScarti {
     std::string nome, dieta, attivita;

@@ -62,6 +62,7 @@ protected:
         OpzioniElaborazione o;
         o.seme = seme;
         o.mese = 1;
+        o.affinamento = false;
         return Pianificatore(s, av, o).Elabora(giorni);
     }
 };
@@ -208,6 +209,7 @@ TEST_F(Elaborazione, DietaFamiliareSenzaUnaDietaLeggibile)
     OpzioniElaborazione o;
     o.seme = 3;
     o.mese = 1;
+    o.affinamento = false;
     Pianificatore p(s, av, o);
     ASSERT_EQ(p.Elabora(1), EsitoElaborazione::Completata);
     EXPECT_FALSE(p.stato().famiglia);

@@ -75,6 +75,7 @@ protected:
         OpzioniElaborazione o;
         o.seme = seme;
         o.mese = mese;
+        o.affinamento = false;
         piano = std::make_unique<Pianificatore>(s, contatori, o);
         contatori.piano = piano.get();
         return piano->Elabora(giorni);
