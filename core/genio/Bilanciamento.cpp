@@ -666,8 +666,12 @@ void Pianificatore::ChiudiGiorno()
     if (!condimento.Vuoto() && st.obiettivo.lipidi > st.assegnato.lipidi && condimento.lipidi > 0) {
         const double grammi = std::round(100 * (st.obiettivo.lipidi - st.assegnato.lipidi) / condimento.lipidi);
         condimento.assegnati += grammi - std::fmod(grammi, 2);
+        // The extra increment seasons a lean day; it may not take the day's
+        // fat past what the diet type tolerates.
+        Totali();
+        const double eccesso = st.assegnato.lipidi + condimento.incremento * condimento.lipidi / 100 - st.obiettivo.lipidi;
         if (condimento.assegnati <= condimento.minimo + condimento.incremento &&
-            st.incrementiCondimento <= 1 + st.N / 2) {
+            st.incrementiCondimento <= 1 + st.N / 2 && eccesso <= st.obiettivoGiorno.Lipidi * st.limSup / 100) {
             condimento.assegnati += condimento.incremento;
             ++st.incrementiCondimento;
         }

@@ -249,21 +249,26 @@ TEST_F(Bilanciamento, CondimentoAGrammiPari)
         double porzione, minimo, incremento;
         double mancanti; // fat still missing, g
         int giaDati;     // extra increments given earlier in the run
+        double margine;  // fat over the target the diet type tolerates, g
         double dopo;
         bool inPiu;      // this day got an extra increment
     };
     // Olive oil is all fat: the grams missing are the grams of oil.
-    for (const Caso& c : {Caso{20, 10, 5, 7, 0, 26, false}, Caso{20, 10, 5, 6.6, 0, 26, false},
-                          Caso{20, 10, 5, 8.4, 0, 28, false}, Caso{20, 10, 5, 0.8, 0, 20, false},
-                          Caso{20, 10, 5, -3, 0, 20, false},
-                          // Close to its minimum the condiment gets one increment more, a few days a run.
-                          Caso{10, 10, 5, 3, 0, 17, true}, Caso{10, 10, 5, 3, 1, 17, true},
-                          Caso{10, 10, 5, 3, 2, 12, false}}) {
+    for (const Caso& c : {Caso{20, 10, 5, 7, 0, 5, 26, false}, Caso{20, 10, 5, 6.6, 0, 5, 26, false},
+                          Caso{20, 10, 5, 8.4, 0, 5, 28, false}, Caso{20, 10, 5, 0.8, 0, 5, 20, false},
+                          Caso{20, 10, 5, -3, 0, 5, 20, false},
+                          // Close to its minimum the condiment gets one increment more, a few days a run,
+                          Caso{10, 10, 5, 3, 0, 5, 17, true}, Caso{10, 10, 5, 3, 1, 5, 17, true},
+                          Caso{10, 10, 5, 3, 2, 5, 12, false},
+                          // but not when that takes the day's fat past what its diet tolerates.
+                          Caso{10, 10, 5, 3, 0, 3, 12, false}}) {
         SCOPED_TRACE(std::to_string(c.mancanti) + " g missing on " + std::to_string(c.porzione) + " g, " +
-                     std::to_string(c.giaDati) + " given");
+                     std::to_string(c.giaDati) + " given, margin " + std::to_string(c.margine));
         Svuota();
         Slot(10) = Porzione("OL01", c.minimo, c.porzione, 60, c.incremento, 100);
         st().obiettivo = {0, 0, c.porzione + c.mancanti};
+        st().obiettivoGiorno = {0, 0, 100, 0};
+        st().limSup = c.margine; // per cent of the day's 100 g
         st().incrementiCondimento = c.giaDati;
         P::ChiudiGiorno(p);
         EXPECT_EQ(Slot(10).assegnati, c.dopo);
