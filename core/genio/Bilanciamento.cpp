@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace alvora {
 
@@ -25,6 +27,13 @@ constexpr std::array<PassiGlucidi, 5> kPassiGlucidi{{
     {30, 40, 40, 12, 9}, {20, 40, 30, 9, 6}, {14, 30, 30, 6, 3}, {9, 20, 20, 4, 1}, {4, 10, 10, 2, 1},
 }};
 
+// Steps a phase may take towards the targets once inside its windows: each
+// brings the day closer, the bound only guards against a step that undoes another.
+constexpr int kAvvicinamenti = 200;
+
+// The slots that carry the day's carbohydrate.
+constexpr std::array<int, 7> kSlotGlucidi{1, 3, 4, 5, 7, 8, 9};
+
 constexpr std::array<const char*, 5> kRigaAvviso{
     "di protidi assegnati inizialmente è insufficiente per le  ",
     "di glucidi assegnati inizialmente è insufficiente per le  ",
@@ -33,12 +42,86 @@ constexpr std::array<const char*, 5> kRigaAvviso{
     "di glucidi assegnati inizialmente è eccessivo per le  ",
 };
 
+// Deviations of protein, carbohydrate and fat, per cent, positive when short.
+struct Scarti {
+    double p = 0, c = 0, l = 0;
+};
+
+// How far a day is from its targets, in parts of the whole day's targets (a
+// gram of lunch counts as a gram of the day, however much the other meals
+// give): fat short does not count, the condiment fills it at the close.
+double Distanza(const Pianificatore::Stato& st)
+{
+    auto parte = [](double obiettivo, double assegnato, double giorno) {
+        return giorno <= 0 ? 0 : (obiettivo - assegnato) / giorno;
+    };
+    const double p = parte(st.obiettivo.protidi, st.assegnato.protidi, st.obiettivoGiorno.Protidi);
+    const double c = parte(st.obiettivo.glucidi, st.assegnato.glucidi, st.obiettivoGiorno.Glucidi);
+    const double l = std::min(parte(st.obiettivo.lipidi, st.assegnato.lipidi, st.obiettivoGiorno.Lipidi), 0.0);
+    return p * p + c * c + l * l;
+}
+
+// How far a deviation lies outside its window (0 inside).
+double Fuori(double x, double basso, double alto)
+{
+    return std::max({0.0, basso - x, x - alto});
+}
+
+// Tries a step on each slot in turn (passo: false when the slot cannot take
+// it) and keeps the first that brings the day closer to its targets without
+// taking any nutrient further out of its window (fuori: how far each is).
+template <class Passo, class Valuta>
+bool Avvicina(Pianificatore::Stato& st, GiornoPiano& oggi, const std::vector<int>& ordine, Passo passo, Valuta fuori)
+{
+    const std::array<double, 3> limite = fuori();
+    const double prima = Distanza(st);
+    for (int slot : ordine) {
+        const auto porzioni = oggi.slot;
+        const auto saturi = st.saturo;
+        if (!passo(slot))
+            continue;
+        const std::array<double, 3> dopo = fuori();
+        bool peggio = false;
+        for (size_t i = 0; i < 3; ++i)
+            peggio = peggio || dopo[i] > limite[i] + 1e-9;
+        if (!peggio && Distanza(st) < prima - 1e-12)
+            return true;
+        oggi.slot = porzioni;
+        st.saturo = saturi;
+    }
+    fuori(); // the totals of the portions as they were
+    return false;
+}
+
+// One increment less, when the portion stays at or above its minimum; a
+// slot that shrinks has room to grow again.
+bool Riduci(GiornoPiano& oggi, std::array<bool, kSlotGiorno + 1>& saturo, int slot)
+{
+    SlotPiano& sp = oggi.Slot(slot);
+    if (sp.Vuoto() || sp.incremento <= 0 || sp.assegnati - sp.incremento < sp.minimo)
+        return false;
+    sp.assegnati -= sp.incremento;
+    saturo[static_cast<size_t>(slot)] = false;
+    return true;
+}
+
+// A target of 0 g must not stop the run.
+double Percento(double obiettivo, double assegnato)
+{
+    return obiettivo == 0 ? 0 : 100 * (obiettivo - assegnato) / obiettivo;
+}
+
+Scarti Deviazioni(const Pianificatore::Stato& st)
+{
+    return {Percento(st.obiettivo.protidi, st.assegnato.protidi), Percento(st.obiettivo.glucidi, st.assegnato.glucidi),
+            Percento(st.obiettivo.lipidi, st.assegnato.lipidi)};
+}
+
 } // namespace
 
 double Pianificatore::Scarto(double obiettivo, double assegnato) const
 {
-    // A target of 0 g must not stop the run.
-    return obiettivo == 0 ? 0 : 100 * (obiettivo - assegnato) / obiettivo;
+    return Percento(obiettivo, assegnato);
 }
 
 void Pianificatore::Obiettivi()
@@ -138,6 +221,37 @@ bool Pianificatore::Cresci(int slot)
 int Pianificatore::BilanciaGlucidi()
 {
     Stato& st = *st_;
+    GiornoPiano& oggi = s_.piano.Giorno(st.d);
+    // Carbohydrate short: one increment more on the next slots of the
+    // rotation; over: one less, walking it back.
+    int avvicinati = 0;
+    auto AvvicinaGlucidi = [&](bool cresce) {
+        const int n = static_cast<int>(kRotazione.size());
+        const int da = st.puntatore == 0 && !cresce ? 1 : st.puntatore; // before entry 1, back is entry 43
+        std::vector<int> ordine, voce;
+        for (int i = 1; i <= n; ++i) {
+            const int e = cresce ? (da - 1 + i) % n : ((da - 1 - i) % n + n) % n;
+            const int slot = kRotazione[static_cast<size_t>(e)];
+            if (std::find(ordine.begin(), ordine.end(), slot) == ordine.end()) {
+                ordine.push_back(slot);
+                voce.push_back(e + 1);
+            }
+        }
+        int usata = 0;
+        auto passo = [&](int slot) {
+            usata = voce[static_cast<size_t>(std::find(ordine.begin(), ordine.end(), slot) - ordine.begin())];
+            return cresce ? !st.saturo[static_cast<size_t>(slot)] && Cresci(slot) : Riduci(oggi, st.saturo, slot);
+        };
+        auto fuori = [&] {
+            Totali();
+            const Scarti d = Deviazioni(st);
+            return std::array<double, 3>{Fuori(d.p, st.pL, 1e9), Fuori(d.c, st.cL, st.cH), Fuori(d.l, st.Tm, 1e9)};
+        };
+        if (!Avvicina(st, oggi, ordine, passo, fuori))
+            return false;
+        st.puntatore = usata;
+        return true;
+    };
     for (;;) {
         av_.Aggiorna();
         if (av_.Fermato() || st.fermato)
@@ -197,7 +311,12 @@ int Pianificatore::BilanciaGlucidi()
             k.fill(0);
             st.cL -= 0.6;
             st.cH += 0.6;
+            return azione;
         }
+        // Inside the windows is not enough while a carbohydrate portion can
+        // still bring the day closer: a wide window would accept a day far short.
+        if (azione == 0 && c != 0 && ++avvicinati <= kAvvicinamenti && AvvicinaGlucidi(c > 0))
+            continue;
         if (azione >= 0)
             return azione;
 
@@ -234,6 +353,23 @@ int Pianificatore::BilanciaProtidi()
 {
     Stato& st = *st_;
     GiornoPiano& oggi = s_.piano.Giorno(st.d);
+    // Protein short: one increment more on a Secondo, in turn. Never one
+    // less: the Secondi may end a little over by design (step of the phase
+    // that keeps adding), taking it back would undo it for ever.
+    int avvicinati = 0;
+    auto AvvicinaProtidi = [&] {
+        const std::vector<int> ordine = st.turnoSecondo % 2 == 0 ? std::vector<int>{2, 6} : std::vector<int>{6, 2};
+        auto passo = [&](int slot) { return !st.saturo[static_cast<size_t>(slot)] && Cresci(slot); };
+        auto fuori = [&] {
+            Totali();
+            const Scarti d = Deviazioni(st);
+            return std::array<double, 3>{Fuori(d.p, st.pL, st.pH), Fuori(d.c, st.cL, st.cH), Fuori(d.l, st.Tm, 1e9)};
+        };
+        if (!Avvicina(st, oggi, ordine, passo, fuori))
+            return false;
+        ++st.turnoSecondo;
+        return true;
+    };
     for (;;) {
         av_.Aggiorna();
         if (av_.Fermato() || st.fermato)
@@ -267,7 +403,9 @@ int Pianificatore::BilanciaProtidi()
         } else if (azione == 0 && p > st.pH) {
             aggiungi = true;
         }
-        if (azione != 0 && st.pH < st.actTvl && p > st.pL - 0.6 && p < st.pH + 0.6 && l > st.Tm) {
+        // The margin is for protein only: carbohydrate out of its window is no day.
+        const bool glucidiDentro = c > st.cL && c < st.cH;
+        if (azione != 0 && glucidiDentro && st.pH < st.actTvl && p > st.pL - 0.6 && p < st.pH + 0.6 && l > st.Tm) {
             azione = 0;
             k.fill(0);
             st.pL -= 0.6;
@@ -284,6 +422,8 @@ int Pianificatore::BilanciaProtidi()
                 aggiungi = true;
             }
         }
+        if (ritorna && azione == 0 && p > 0 && ++avvicinati <= kAvvicinamenti && AvvicinaProtidi())
+            continue;
         if (ritorna)
             return azione;
         if (!aggiungi)
@@ -346,8 +486,14 @@ int Pianificatore::RiduciGlucidi()
     st.cH += std::abs(st.cH) / 20;
     Totali();
     double c = Scarto(st.obiettivo.glucidi, st.assegnato.glucidi);
+    // Which slots cannot shrink: a slot full to its maximum still can, so the
+    // growth's saturation marks are no guide here.
+    std::array<bool, kSlotGiorno + 1> fermo{};
+    auto fermi = [&] {
+        return std::all_of(kSlotGlucidi.begin(), kSlotGlucidi.end(), [&](int s) { return fermo[static_cast<size_t>(s)]; });
+    };
     while (c < st.cL) {
-        if (Saturi({1, 3, 4, 5, 7, 8, 9})) {
+        if (fermi()) {
             ++st.contatori[2];
             return 2;
         }
@@ -355,17 +501,16 @@ int Pianificatore::RiduciGlucidi()
         for (size_t giri = 0; giri < kRotazione.size() && !ridotto; ++giri) {
             st.puntatore = st.puntatore <= 1 ? static_cast<int>(kRotazione.size()) : st.puntatore - 1;
             const int slot = kRotazione[static_cast<size_t>(st.puntatore - 1)];
-            SlotPiano& sp = oggi.Slot(slot);
-            if (st.saturo[static_cast<size_t>(slot)])
+            const size_t i = static_cast<size_t>(slot);
+            if (fermo[i])
                 continue;
-            if (sp.Vuoto() || sp.incremento <= 0 || sp.assegnati - sp.incremento < sp.minimo) {
-                st.saturo[static_cast<size_t>(slot)] = true;
+            ridotto = Riduci(oggi, st.saturo, slot);
+            SlotPiano& sp = oggi.Slot(slot);
+            if (!ridotto) {
+                fermo[i] = true;
                 if (!sp.Vuoto())
                     sp.assegnati = sp.minimo;
-                continue;
             }
-            sp.assegnati -= sp.incremento;
-            ridotto = true;
         }
         st.cL -= std::abs(st.cL) / 20;
         Totali();
@@ -421,7 +566,10 @@ void Pianificatore::NuovoTentativo()
     st.puntatore = 0;
     st.turnoSecondo = 0;
     st.saturo.fill(false);
-    ++s_.piano.Giorno(st.d).tentativi;
+    GiornoPiano& oggi = s_.piano.Giorno(st.d);
+    // The foods correlated with the last attempt's courses go with them.
+    oggi.correlati = {};
+    ++oggi.tentativi;
 }
 
 bool Pianificatore::BilanciaGiorno()
@@ -518,8 +666,12 @@ void Pianificatore::ChiudiGiorno()
     if (!condimento.Vuoto() && st.obiettivo.lipidi > st.assegnato.lipidi && condimento.lipidi > 0) {
         const double grammi = std::round(100 * (st.obiettivo.lipidi - st.assegnato.lipidi) / condimento.lipidi);
         condimento.assegnati += grammi - std::fmod(grammi, 2);
+        // The extra increment seasons a lean day; it may not take the day's
+        // fat past what the diet type tolerates.
+        Totali();
+        const double eccesso = st.assegnato.lipidi + condimento.incremento * condimento.lipidi / 100 - st.obiettivo.lipidi;
         if (condimento.assegnati <= condimento.minimo + condimento.incremento &&
-            st.incrementiCondimento <= 1 + st.N / 2) {
+            st.incrementiCondimento <= 1 + st.N / 2 && eccesso <= st.obiettivoGiorno.Lipidi * st.limSup / 100) {
             condimento.assegnati += condimento.incremento;
             ++st.incrementiCondimento;
         }

@@ -19,6 +19,10 @@ struct ProvaPianificatore {
     static void Finestre(Pianificatore& p) { p.Finestre(); }
     static bool Cresci(Pianificatore& p, int slot) { return p.Cresci(slot); }
     static int BilanciaGlucidi(Pianificatore& p) { return p.BilanciaGlucidi(); }
+    static int BilanciaProtidi(Pianificatore& p) { return p.BilanciaProtidi(); }
+    static int RiduciGlucidi(Pianificatore& p) { return p.RiduciGlucidi(); }
+    static void NuovoTentativo(Pianificatore& p) { p.NuovoTentativo(); }
+    static void Obiettivi(Pianificatore& p) { p.Obiettivi(); }
     static void ChiudiGiorno(Pianificatore& p) { p.ChiudiGiorno(); }
     static bool Avvertimenti(Pianificatore& p) { return p.Avvertimenti(); }
 };
@@ -28,9 +32,11 @@ namespace {
 using P = ProvaPianificatore;
 
 SlotPiano Porzione(const char* codice, double minimo, double assegnati, double massimo, double incremento,
-                   double lipidi = 0)
+                   double lipidi = 0, double glucidi = 0, double protidi = 0)
 {
     SlotPiano sp;
+    sp.glucidi = glucidi;
+    sp.protidi = protidi;
     sp.codice = codice;
     sp.minimo = minimo;
     sp.assegnati = assegnati;
@@ -161,27 +167,108 @@ TEST_F(Bilanciamento, SlotSaturo)
     EXPECT_EQ(st().contatori[5], 1);
 }
 
+// A fruit that grew to its maximum can still be cut back when the day has
+// too much carbohydrate: being full is no reason not to shrink.
+TEST_F(Bilanciamento, RiduzioneAccorciaAncheIPienamenteCresciuti)
+{
+    Svuota();
+    Slot(1) = Porzione("PA01", 80, 80, 120, 10, 0, 70);   // 56 g of carbohydrate, at its minimum
+    Slot(4) = Porzione("FF01", 100, 300, 300, 50, 0, 10); // 30 g, grown to its maximum
+    st().saturo[4] = true;
+    st().obiettivo = {0, 80, 0}; // 86 g assigned: 7.5 % over
+    st().cL = -5;
+    st().cH = 5;
+    st().contatori.fill(0);
+    EXPECT_EQ(P::RiduciGlucidi(p), 0);
+    EXPECT_EQ(Slot(4).assegnati, 250);
+    EXPECT_EQ(Slot(1).assegnati, 80);
+    EXPECT_EQ(st().contatori[2], 0);
+    EXPECT_FALSE(st().saturo[4]) << "a shrunk fruit has room to grow again";
+}
+
+// A wide window is no reason to stop short: while a portion can still
+// bring the day closer to its target, it grows.
+TEST_F(Bilanciamento, NessunGiornoAccettatoCorto)
+{
+    // Carbohydrate 100 g against pasta at 70 %: inside a ±30 % window from
+    // 100 g of pasta on, on target at 140 g.
+    Svuota();
+    Slot(1) = Porzione("PA01", 80, 80, 200, 10, 0, 70);
+    st().pastiLiberi = 0;
+    st().Tm = -30;
+    st().Tp = 30;
+    st().obiettivoGiorno = {0, 100, 0, 0};
+    st().obiettivo = {0, 100, 0};
+    st().contatori.fill(0);
+    EXPECT_EQ(P::BilanciaGlucidi(p), 0);
+    EXPECT_EQ(Slot(1).assegnati, 140);
+
+    // Protein 40 g against meat at 20 %: inside the window from 150 g, on target at 200 g.
+    Svuota();
+    Slot(2) = Porzione("CF01", 80, 80, 200, 10, 0, 0, 20);
+    st().obiettivoGiorno = {40, 0, 0, 0};
+    st().obiettivo = {40, 0, 0};
+    st().pL = -26, st().pH = 26, st().cL = -33, st().cH = 33;
+    st().turnoSecondo = 0;
+    EXPECT_EQ(P::BilanciaProtidi(p), 0);
+    EXPECT_EQ(Slot(2).assegnati, 200);
+}
+
+// Protein a little past its window may be let through; carbohydrate out of
+// its window may not, whatever the protein.
+TEST_F(Bilanciamento, GlucidiFuoriFinestraNonAccettati)
+{
+    Svuota();
+    Slot(1) = Porzione("PA01", 80, 80, 80, 0, 0, 70);      // 56 g: 44 % short of 100 g
+    Slot(2) = Porzione("CF01", 100, 100, 100, 0, 0, 0, 20); // 20 g: 5.5 % short of 21.16 g
+    st().obiettivo = {21.16, 100, 0};
+    st().Tm = -5;
+    st().pL = -5, st().pH = 5, st().cL = -33, st().cH = 33;
+    st().actTvl = 40;
+    st().contatori.fill(0);
+    EXPECT_EQ(P::BilanciaProtidi(p), 1);
+}
+
+// The targets a day's foods are chosen with are the weekday's less the other
+// meals: the foods the last attempt correlated are gone with its courses.
+TEST_F(Bilanciamento, NuovoTentativoSenzaICorrelatiDelPrecedente)
+{
+    Svuota();
+    s.piano.Giorno(1).correlati[0] = {"FL14", 10, 33, 0, 28, false};
+    st().obiettivoGiorno = {80, 300, 70, 0};
+    st().riporto = {};
+    P::NuovoTentativo(p);
+    P::Obiettivi(p);
+    EXPECT_NEAR(st().obiettivo.protidi, 80 - st().altri.protidi, 1e-9);
+    EXPECT_NEAR(st().altri.protidi, 0, 1e-9) << "no other meal, no correlated food";
+}
+
 TEST_F(Bilanciamento, CondimentoAGrammiPari)
 {
     struct Caso {
         double porzione, minimo, incremento;
         double mancanti; // fat still missing, g
         int giaDati;     // extra increments given earlier in the run
+        double margine;  // fat over the target the diet type tolerates, g
         double dopo;
         bool inPiu;      // this day got an extra increment
     };
     // Olive oil is all fat: the grams missing are the grams of oil.
-    for (const Caso& c : {Caso{20, 10, 5, 7, 0, 26, false}, Caso{20, 10, 5, 6.6, 0, 26, false},
-                          Caso{20, 10, 5, 8.4, 0, 28, false}, Caso{20, 10, 5, 0.8, 0, 20, false},
-                          Caso{20, 10, 5, -3, 0, 20, false},
-                          // Close to its minimum the condiment gets one increment more, a few days a run.
-                          Caso{10, 10, 5, 3, 0, 17, true}, Caso{10, 10, 5, 3, 1, 17, true},
-                          Caso{10, 10, 5, 3, 2, 12, false}}) {
+    for (const Caso& c : {Caso{20, 10, 5, 7, 0, 5, 26, false}, Caso{20, 10, 5, 6.6, 0, 5, 26, false},
+                          Caso{20, 10, 5, 8.4, 0, 5, 28, false}, Caso{20, 10, 5, 0.8, 0, 5, 20, false},
+                          Caso{20, 10, 5, -3, 0, 5, 20, false},
+                          // Close to its minimum the condiment gets one increment more, a few days a run,
+                          Caso{10, 10, 5, 3, 0, 5, 17, true}, Caso{10, 10, 5, 3, 1, 5, 17, true},
+                          Caso{10, 10, 5, 3, 2, 5, 12, false},
+                          // but not when that takes the day's fat past what its diet tolerates.
+                          Caso{10, 10, 5, 3, 0, 3, 12, false}}) {
         SCOPED_TRACE(std::to_string(c.mancanti) + " g missing on " + std::to_string(c.porzione) + " g, " +
-                     std::to_string(c.giaDati) + " given");
+                     std::to_string(c.giaDati) + " given, margin " + std::to_string(c.margine));
         Svuota();
         Slot(10) = Porzione("OL01", c.minimo, c.porzione, 60, c.incremento, 100);
         st().obiettivo = {0, 0, c.porzione + c.mancanti};
+        st().obiettivoGiorno = {0, 0, 100, 0};
+        st().limSup = c.margine; // per cent of the day's 100 g
         st().incrementiCondimento = c.giaDati;
         P::ChiudiGiorno(p);
         EXPECT_EQ(Slot(10).assegnati, c.dopo);
