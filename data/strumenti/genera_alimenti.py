@@ -159,6 +159,15 @@ def main():
     scrivi_misure(a.dati, set(codici))
 
 
+def nutrienti(codice, testo):
+    """The columns a row of the figure files names (AcidiGrassiInsaturi is derived, never named)."""
+    elenco = testo.split()
+    for n in elenco:
+        if n not in NUTRIENTI or n == 'AcidiGrassiInsaturi':
+            sys.exit('%s: nutriente sconosciuto %s' % (codice, n))
+    return elenco
+
+
 def integra(dati, figure, tabella):
     """Applies fonti/ciqual_integrazioni.csv; returns the trace text of each food changed."""
     percorso = os.path.join(dati, 'fonti', 'ciqual_integrazioni.csv')
@@ -172,9 +181,7 @@ def integra(dati, figure, tabella):
         if codice not in tabella:
             sys.exit('%s: alim_code %s assente da CIQUAL' % (c, codice))
         prese = []
-        for n in r['nutrienti'].split():
-            if n not in NUTRIENTI or n == 'AcidiGrassiInsaturi':
-                sys.exit('%s: nutriente sconosciuto %s' % (c, n))
+        for n in nutrienti(c, r['nutrienti']):
             v = ciqual.figura(tabella[codice], n)
             if v != IGNOTO:
                 figure[c][n] = v
@@ -196,9 +203,7 @@ def ignote(dati, figure, traccia):
         c = r['CodiceAlimento'].upper()
         if c not in figure:
             sys.exit('figure ignote di un alimento senza fonte: %s' % c)
-        for n in r['nutrienti'].split():
-            if n not in NUTRIENTI or n == 'AcidiGrassiInsaturi':
-                sys.exit('%s: nutriente sconosciuto %s' % (c, n))
+        for n in nutrienti(c, r['nutrienti']):
             figure[c][n] = IGNOTO
         testo = '%s ignoti (%s)' % (r['nutrienti'], r['motivo'])
         traccia[c] = traccia[c] + '; ' + testo if c in traccia else testo

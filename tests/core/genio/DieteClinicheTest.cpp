@@ -3,7 +3,6 @@
 // ingredients), a prescribed food survives the exclusion of its category,
 // seasonings are never courses, every course keeps enough candidates, and
 // typical patients get 28 days an Italian dietitian would sign.
-#include "core/app/Impostazioni.h"
 #include "core/app/Sessione.h"
 #include "core/genio/AutoPlan.h"
 #include "core/genio/Disponibili.h"
@@ -11,8 +10,8 @@
 #include "core/mealplan/VerificaAlimento.h"
 #include "core/output/DietaStampa.h"
 #include "core/output/Visualizzazione.h"
-#include "core/patient/CalcoloApporti.h"
 #include "core/ui/Avanzamento.h"
+#include "core/genio/PazientiTipici.h"
 #include "support/SessioneProva.h"
 
 #include <SQLiteCpp/Statement.h>
@@ -57,12 +56,12 @@ const Allergia* AllergiaDi(int codice)
     return nullptr;
 }
 
-class Seduta : public prova::SessioneProva<prova::AvvisiSenzaUtente> {
+// The typical patients' session, with the allergens of every food and the
+// ingredients of every dish.
+class Seduta : public prova::SedutaTipica {
 protected:
     Seduta()
     {
-        s.oggi = [] { return std::chrono::year_month_day{std::chrono::year{2026}, std::chrono::month{3}, std::chrono::day{9}}; };
-        CaricaImpostazioni(s);
         SQLite::Statement q(*s.riferimento, "SELECT CodiceAlimento, Allergene FROM AllergeniAlimenti");
         while (q.executeStep())
             allergeni[q.getColumn(0).getString()].insert(q.getColumn(1).getString());
@@ -253,22 +252,18 @@ class VentottoGiorni : public Seduta, public ::testing::TestWithParam<Caso> {};
 TEST_P(VentottoGiorni, DietaCheUnDietistaFirmerebbe)
 {
     const Caso& c = GetParam();
-    ASSERT_EQ(prova::CompilaPaziente(s, {.nome = c.nome, .sesso = "F", .eta = "45", .peso = "65", .altezza = "165",
-                                         .attivita = "Leggera", .dieta = "MANTENIMENTO SENZA DIMAGRANTE",
-                                         .patologie = c.patologie, .creatinina = c.creatinina}),
+    ASSERT_EQ(Paziente({.nome = c.nome, .sesso = "F", .eta = "45", .peso = "65", .altezza = "165",
+                        .attivita = "Leggera", .dieta = "MANTENIMENTO SENZA DIMAGRANTE", .patologie = c.patologie,
+                        .creatinina = c.creatinina}),
               0);
-    PreparaPianoAlimentare(s);
     for (int g = 0; g < 7; ++g) {
-        prova::InserisciPasto(s, g, Colazione, c.colazione);
-        prova::InserisciPasto(s, g, MerendaAP, {{"FF01", 150}});
+        Inserisci(g, Colazione, c.colazione);
+        Inserisci(g, MerendaAP, {{"FF01", 150}});
     }
     Avanzamento av;
     ASSERT_TRUE(AutoPlan(s, true, &av));
-    OpzioniElaborazione o;
-    o.seme = 7;
-    o.mese = 3;
     constexpr int kGiorni = 28;
-    ASSERT_EQ(Pianificatore(s, av, o).Elabora(kGiorni), EsitoElaborazione::Completata)
+    ASSERT_EQ(Elabora(kGiorni, 7, 3, true), EsitoElaborazione::Completata)
         << (avvisi.messaggi.empty() ? "" : avvisi.messaggi.back().testo);
     CreaDietaStampa(s);
 
